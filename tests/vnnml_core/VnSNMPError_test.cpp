@@ -45,7 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{-23, -423, "(SNMPClass) Blocked Mode Shutdown!"},
         ResultCase{19, -528, "Unknown error code!"}, ResultCase{-24, -528, "Unknown error code!"},
         ResultCase{-1419, -528, "Unknown error code!"}, ResultCase{1415, -528, "Unknown error code!"},
-        ResultCase{9999, -528, "Unknown error code!"}));
+        ResultCase{9999, -528, "Unknown error code!"}),
+    [](const ::testing::TestParamInfo<ResultCase> &info) {
+        const int r = info.param.stackResult;
+        return (r < 0 ? "minus" + std::to_string(-r) : std::to_string(r));
+    });
 
 class MessageFileTest : public ::testing::Test {
 protected:

@@ -1,0 +1,23 @@
+#include "VnNML/core/VnLibrarySettings.h"
+
+#include "VnNML/core/VnIni.h"
+#include "platform/system/NativePath.h"
+
+namespace {
+
+VnLibrarySettings &Settings() {
+    static VnLibrarySettings settings;
+    return settings;
+}
+
+} // namespace
+
+const VnLibrarySettings &LibrarySettings() { return Settings(); }
+
+void LoadLibrarySettings(const std::string &directory) {
+    Settings() = VnLibrarySettings{};
+    const VnIni ini(NativePath(JoinPath(directory, "VnSNMP.ini")));
+    auto &s = Settings();
+    s.defaultReadCommunity = ini.ReadString("Defaults", "ReadCommunity", s.defaultReadCommunity);
+    s.defaultWriteCommunity = ini.ReadString("Defaults", "WriteCommunity", s.defaultWriteCommunity);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Settings of the access library that used to be constants of the code.
+// They are read from the profile file "VnSNMP.ini" in the library directory
+// (the directory given to StartSnmpLibrary), section "Defaults":
+//
+//   [Defaults]
+//   ReadCommunity=qazwsx
+//   WriteCommunity=mnbvcxz
+//
+// Missing keys keep the values below, which are the platform's defaults.
+
+#include <string>
+
+struct VnLibrarySettings {
+    std::string defaultReadCommunity = "qazwsx";
+    std::string defaultWriteCommunity = "mnbvcxz";
+};
+
+// Current settings (the built-in values until LoadLibrarySettings ran).
+const VnLibrarySettings &LibrarySettings();
+
+// Reads the settings file of `directory`; resets to the built-in values first.
+void LoadLibrarySettings(const std::string &directory);

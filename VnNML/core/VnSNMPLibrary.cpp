@@ -1,0 +1,60 @@
+#include "VnNML/core/VnSNMPLibrary.h"
+
+#include "VnNML/core/VnBootCounter.h"
+#include "VnNML/core/VnIni.h"
+#include "VnNML/core/VnLibrarySettings.h"
+#include "VnNML/core/VnSNMPError.h"
+#include "VnNML/core/VnSNMPSession.h"
+#include "platform/system/NativePath.h"
+
+namespace {
+
+VnSNMPStackHooks &Hooks() {
+    static VnSNMPStackHooks hooks;
+    return hooks;
+}
+
+uint32_t &Boots() {
+    static uint32_t boots = 0;
+    return boots;
+}
+
+uint32_t CountThisStart(const std::string &directory) {
+    const std::string file = NativePath(JoinPath(directory, kVnBootCounterFileName));
+    uint32_t boots = 0;
+    switch (LoadBootCounter(file, kVnEngineId, boots)) {
+    case VnBootCounterStatus::Ok:
+        break;
+    case VnBootCounterStatus::NoFile:
+    case VnBootCounterStatus::NoEntry:
+        boots = 0;
+        break;
+    default:
+        RaiseLibraryError(VN_MSG_LOAD_BOOTS);
+    }
+    ++boots;
+    if (SaveBootCounter(file, kVnEngineId, boots) != VnBootCounterStatus::Ok)
+        RaiseLibraryError(VN_MSG_SAVE_BOOTS);
+    return boots;
+}
+
+} // namespace
+
+void SetSnmpStackHooks(VnSNMPStackHooks hooks) { Hooks() = std::move(hooks); }
+
+uint32_t StartSnmpLibrary(const std::string &directory) {
+    const auto &hooks = Hooks();
+    if (hooks.createSharedSession)
+        hooks.createSharedSession();
+    const uint32_t boots = CountThisStart(directory);
+    Boots() = boots;
+    if (hooks.initV3)
+        hooks.initV3(kVnEngineId, boots);
+    LoadLibrarySettings(directory);
+    ResetDefaultSessionRecord();
+    if (hooks.startEventPump)
+        hooks.startEventPump();
+    return boots;
+}
+
+uint32_t SnmpEngineBoots() { return Boots(); }

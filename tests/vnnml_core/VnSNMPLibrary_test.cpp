@@ -1,0 +1,124 @@
+#include "VnNML/core/VnBootCounter.h"
+#include "VnNML/core/VnIni.h"
+#include "VnNML/core/VnSNMPError.h"
+#include "VnNML/core/VnSNMPLibrary.h"
+#include "VnNML/core/VnSNMPSession.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+TEST(StartSnmpLibrary, FirstStartWritesOneAndNextStartTwo) {
+    TempDir dir;
+    EXPECT_EQ(StartSnmpLibrary(dir.str()), 1u);
+    uint32_t boots = 0;
+    ASSERT_EQ(LoadBootCounter(dir.File("VnSNMP_PP_BootCounter"), "VnSNMP_PP_Application", boots),
+              VnBootCounterStatus::Ok);
+    EXPECT_EQ(boots, 1u);
+    EXPECT_EQ(StartSnmpLibrary(dir.str()), 2u);
+    EXPECT_EQ(dir.Read("VnSNMP_PP_BootCounter"),
+              "566E534E4D505F50505F4170706C69636174696F6E 2\n");
+}
+
+TEST(StartSnmpLibrary, KeepsOtherEnginesOfTheFile) {
+    TempDir dir;
+    dir.Write("VnSNMP_PP_BootCounter", "41 7\n\n");
+    EXPECT_EQ(StartSnmpLibrary(dir.str()), 1u);
+    uint32_t other = 0;
+    ASSERT_EQ(LoadBootCounter(dir.File("VnSNMP_PP_BootCounter"), "A", other),
+              VnBootCounterStatus::Ok);
+    EXPECT_EQ(other, 7u);
+}
+
+TEST(StartSnmpLibrary, DamagedCounterFileRaisesMessage7) {
+    TempDir dir;
+    dir.Write("VnSNMP_PP_BootCounter", "this is not a counter file\n");
+    try {
+        StartSnmpLibrary(dir.str());
+        FAIL() << "no exception";
+    } catch (const VnSNMPException &e) {
+        EXPECT_EQ(e.code(), -507);
+        EXPECT_STREQ(e.what(), "Error when loading SNMP engine boots counter!");
+    }
+}
+
+TEST(StartSnmpLibrary, UnwritableDirectoryRaisesMessage8) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only directories";
+    TempDir dir;
+    ::chmod(dir.str().c_str(), 0500);
+    try {
+        StartSnmpLibrary(dir.str());
+        FAIL() << "no exception";
+    } catch (const VnSNMPException &e) {
+        EXPECT_EQ(e.code(), -508);
+    }
+    ::chmod(dir.str().c_str(), 0700);
+}
+
+TEST(StartSnmpLibrary, FillsTheDefaultSessionRecord) {
+    TempDir dir;
+    DefaultSessionRecord().device.address = "10.0.0.9";
+    DefaultSessionRecord().security.version = VN_SNMP_V3;
+    StartSnmpLibrary(dir.str());
+    const auto &r = DefaultSessionRecord();
+    EXPECT_EQ(r.device.address, "127.0.0.1");
+    EXPECT_EQ(r.device.port, 161);
+    EXPECT_EQ(r.security.version, VN_SNMP_V1);
+    EXPECT_EQ(r.security.readCommunity, "qazwsx");
+    EXPECT_EQ(r.security.writeCommunity, "mnbvcxz");
+    EXPECT_EQ(r.security.securityModel, 1);
+    EXPECT_EQ(r.security.securityLevel, 1);
+    EXPECT_EQ(r.security.authProtocol, 1);
+    EXPECT_EQ(r.security.privProtocol, 1);
+    EXPECT_EQ(r.timeout, 100);
+    EXPECT_TRUE(r.scope.contextEngineId.empty());
+}
+
+TEST(StartSnmpLibrary, DefaultCommunitiesComeFromTheSettingsFile) {
+    TempDir dir;
+    dir.Write("VnSNMP.ini", "[Defaults]\nReadCommunity = site-ro \nWriteCommunity=site-rw\n");
+    StartSnmpLibrary(dir.str());
+    EXPECT_EQ(DefaultSessionRecord().security.readCommunity, "site-ro");
+    EXPECT_EQ(DefaultSessionRecord().security.writeCommunity, "site-rw");
+}
+
+TEST(StartSnmpLibrary, RunsTheEngineHooksInOrder) {
+    TempDir dir;
+    std::string calls;
+    SetSnmpStackHooks({[&] { calls += "session;"; },
+                       [&](const std::string &id, uint32_t boots) {
+                           calls += "v3 " + id + " " + std::to_string(boots) + ";";
+                       },
+                       [&] { calls += "pump;"; }});
+    StartSnmpLibrary(dir.str());
+    SetSnmpStackHooks({});
+    EXPECT_EQ(calls, "session;v3 VnSNMP_PP_Application 1;pump;");
+}
+
+TEST(JoinPath, FollowsThePlatformRule) {
+    EXPECT_EQ(JoinPath("", "VnSNMP_PP_BootCounter"), "VnSNMP_PP_BootCounter");
+    EXPECT_EQ(JoinPath("C:\\Orlinq\\", "x.cfg"), "C:\\Orlinq\\x.cfg");
+    EXPECT_EQ(JoinPath("C:\\Orlinq", "x.cfg"), "C:\\Orlinq\\x.cfg");
+}
+
+TEST(VnIni, TrimsValuesAndFallsBackToDefault) {
+    TempDir dir;
+    const auto file = dir.Write("dev.cfg", "[Program Information]\r\n"
+                                           "AgentPort=  1161  \r\n"
+                                           "Empty=\r\n"
+                                           "Quoted=\"a b\"\r\n"
+                                           "[Other]\r\nVersion=3\r\n");
+    const VnIni ini(file);
+    EXPECT_EQ(ini.ReadString("Program Information", "AgentPort", ""), "1161");
+    EXPECT_EQ(ini.ReadString("program information", "agentport", ""), "1161");
+    EXPECT_EQ(ini.ReadString("Program Information", "Empty", "dflt"), "dflt");
+    EXPECT_EQ(ini.ReadString("Program Information", "Quoted", ""), "\"a b\"");
+    EXPECT_EQ(ini.ReadString("Program Information", "Version", "none"), "none");
+    EXPECT_EQ(VnIni(dir.File("missing.cfg")).ReadString("Program Information", "Version", "x"), "x");
+}
+
+} // namespace
