@@ -220,31 +220,25 @@ VnExitCheckResult CheckNumber(const _ConstraintSpec_s &spec, const std::string &
     return Failure(std::move(message));
 }
 
+// Each address kind with its test and the message of its failures.
+struct AddressRule {
+    uint8_t kind;
+    bool (*test)(const std::string &);
+    int message;
+};
+
+constexpr AddressRule kAddressRules[] = {
+    {VN_ADDR_IPV4, IsConstraintIPv4, VN_CMSG_IP},
+    {VN_ADDR_MCAST_IPV4, IsConstraintMulticastIPv4, VN_CMSG_MCAST_IP},
+    {VN_ADDR_MAC, IsConstraintMAC, VN_CMSG_MAC},
+    {VN_ADDR_MCAST_MAC, IsMulticastMAC, VN_CMSG_MCAST_MAC},
+    {VN_ADDR_UNICAST_MAC, IsUnicastMAC, VN_CMSG_UNICAST_MAC},
+};
+
 VnExitCheckResult CheckAddress(const _ConstraintSpec_s &spec, const std::string &text) {
-    switch (spec.addressKind) {
-    case VN_ADDR_IPV4:
-        if (!IsConstraintIPv4(text))
-            return Failure(CommonMessage(VN_CMSG_IP));
-        break;
-    case VN_ADDR_MCAST_IPV4:
-        if (!IsConstraintMulticastIPv4(text))
-            return Failure(CommonMessage(VN_CMSG_MCAST_IP));
-        break;
-    case VN_ADDR_MAC:
-        if (!IsConstraintMAC(text))
-            return Failure(CommonMessage(VN_CMSG_MAC));
-        break;
-    case VN_ADDR_MCAST_MAC:
-        if (!IsMulticastMAC(text))
-            return Failure(CommonMessage(VN_CMSG_MCAST_MAC));
-        break;
-    case VN_ADDR_UNICAST_MAC:
-        if (!IsUnicastMAC(text))
-            return Failure(CommonMessage(VN_CMSG_UNICAST_MAC));
-        break;
-    default:
-        break;
-    }
+    for (const auto &rule : kAddressRules)
+        if (rule.kind == spec.addressKind && !rule.test(text))
+            return Failure(CommonMessage(rule.message));
     return {VnExitCheckResult::Accept, {}};
 }
 
