@@ -3,8 +3,6 @@
 #include <charconv>
 #include <cstdio>
 
-namespace {
-
 std::string_view TrimBlanks(std::string_view text) {
     const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && isBlank(text.front()))
@@ -13,6 +11,8 @@ std::string_view TrimBlanks(std::string_view text) {
         text.remove_suffix(1);
     return text;
 }
+
+namespace {
 
 // Digits only, no sign, no overflow past uint64.
 std::optional<uint64_t> ParseDigits(std::string_view digits) {
@@ -26,6 +26,13 @@ std::optional<uint64_t> ParseDigits(std::string_view digits) {
 }
 
 } // namespace
+
+std::optional<uint64_t> ParseDigitRun(std::string_view digits, uint64_t max) {
+    const auto value = ParseDigits(digits);
+    if (!value || *value > max)
+        return std::nullopt;
+    return value;
+}
 
 std::optional<int64_t> ParseSignedText(std::string_view text, int64_t min, int64_t max) {
     text = TrimBlanks(text);
@@ -52,10 +59,7 @@ std::optional<uint64_t> ParseUnsignedText(std::string_view text, uint64_t max) {
     text = TrimBlanks(text);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
-    const auto value = ParseDigits(text);
-    if (!value || *value > max)
-        return std::nullopt;
-    return value;
+    return ParseDigitRun(text, max);
 }
 
 std::optional<double> ParseRealText(std::string_view text) {

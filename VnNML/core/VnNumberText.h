@@ -10,6 +10,11 @@
 #include <string_view>
 #include <vector>
 
+// The text without blanks (spaces, tabs) at either end.
+std::string_view TrimBlanks(std::string_view text);
+// A bare run of decimal digits within [0, max]: no blanks, no sign.
+std::optional<uint64_t> ParseDigitRun(std::string_view digits, uint64_t max);
+
 // Decimal integer within [min, max]; blanks around it are allowed, and a sign.
 std::optional<int64_t> ParseSignedText(std::string_view text, int64_t min, int64_t max);
 // Decimal integer within [0, max]; blanks around it are allowed, and a '+'.

@@ -9,19 +9,9 @@ namespace {
 
 constexpr int kPortsPerDigit = 4;
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
 std::optional<int> PortNumber(std::string_view text, int highestPort) {
-    text = Trim(text);
-    if (text.empty() || text.front() < '0' || text.front() > '9')
-        return std::nullopt; // no sign, no unit prefix
-    const auto port = ParseUnsignedText(text, static_cast<uint64_t>(highestPort));
+    // Digits only: a sign or a unit prefix ("2:5") makes no port.
+    const auto port = ParseDigitRun(TrimBlanks(text), static_cast<uint64_t>(highestPort));
     if (!port || *port < 1)
         return std::nullopt;
     return static_cast<int>(*port);
@@ -68,7 +58,7 @@ std::string BitsToPortText(std::string_view hexText, bool withHex) {
 bool PortTextToBits(std::string_view portText, int hexDigitCount, std::string &hexText) {
     const int highestPort = hexDigitCount > 0 ? hexDigitCount * kPortsPerDigit : 0;
     std::vector<bool> ports(static_cast<size_t>(highestPort) + 1, false);
-    const std::string_view text = Trim(portText);
+    const std::string_view text = TrimBlanks(portText);
     if (text == "all") {
         for (int port = 1; port <= highestPort; ++port)
             ports[port] = true;

@@ -243,8 +243,7 @@ public:
 
 private:
     static uint64_t Parse(std::string_view field) {
-        const auto n = ParseUnsignedText(field, UINT32_MAX);
-        return n && !field.empty() && field.front() != ' ' && field.front() != '+' ? *n : kBadSubId;
+        return ParseDigitRun(field, UINT32_MAX).value_or(kBadSubId);
     }
 
     std::vector<std::string_view> fields_;

@@ -12,20 +12,8 @@ constexpr uint64_t kTicksPerHour = 360000;
 constexpr uint64_t kTicksPerMinute = 6000;
 constexpr uint64_t kTicksPerSecond = 100;
 
-// No sign, no blanks: the parts of a time text are bare digit runs.
-std::optional<uint64_t> DigitsOnly(std::string_view text) {
-    if (text.empty() || text.front() == '+' || text.front() == ' ' || text.back() == ' ')
-        return std::nullopt;
-    return ParseUnsignedText(text, UINT32_MAX);
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
+// The parts of a time text are bare digit runs.
+std::optional<uint64_t> DigitsOnly(std::string_view text) { return ParseDigitRun(text, UINT32_MAX); }
 
 // Sums stop short of overflow: the caller's range check rejects the result.
 std::optional<uint64_t> AddScaled(uint64_t sum, uint64_t count, uint64_t scale) {
@@ -120,19 +108,19 @@ std::string TimeTicksToText(uint64_t ticks) {
 }
 
 std::optional<uint64_t> TextToTimeTicks(std::string_view text) {
-    text = Trim(text);
+    text = TrimBlanks(text);
     uint64_t dayTicks = 0;
     if (const size_t word = text.find("day"); word != std::string_view::npos) {
-        const auto days = DigitsOnly(Trim(text.substr(0, word)));
+        const auto days = DigitsOnly(TrimBlanks(text.substr(0, word)));
         if (!days)
             return std::nullopt;
         dayTicks = *days * kTicksPerDay;
         text.remove_prefix(word + 3);
         if (!text.empty() && text.front() == 's')
             text.remove_prefix(1);
-        text = Trim(text);
+        text = TrimBlanks(text);
         if (!text.empty() && text.front() == ',')
-            text = Trim(text.substr(1));
+            text = TrimBlanks(text.substr(1));
         if (text.empty())
             return dayTicks;
     }
@@ -162,10 +150,10 @@ std::optional<std::string> DayCountToText(double dayCount) {
 }
 
 std::optional<double> TextToDayCount(std::string_view text) {
-    text = Trim(text);
+    text = TrimBlanks(text);
     const size_t blank = text.find(' ');
     const std::string_view dateText = text.substr(0, blank);
-    const std::string_view timeText = blank == std::string_view::npos ? std::string_view() : Trim(text.substr(blank));
+    const std::string_view timeText = blank == std::string_view::npos ? std::string_view() : TrimBlanks(text.substr(blank));
 
     int64_t parts[3] = {};
     if (!ParseTriple(dateText, '/', parts))
