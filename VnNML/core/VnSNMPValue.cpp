@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kNullText = "(NULL)";
+const std::string kNullText(kValueNull);
 
 // How a syntax is written, read and indexed; several codes share a form.
 enum class Form {
