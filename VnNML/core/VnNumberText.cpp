@@ -14,16 +14,20 @@ std::string_view TrimBlanks(std::string_view text) {
 
 namespace {
 
-// Digits only, no sign, no overflow past uint64.
-std::optional<uint64_t> ParseDigits(std::string_view digits) {
-    if (digits.empty())
+// The whole text as one number, or nothing (overflow included).
+template <typename Number>
+std::optional<Number> FromWholeText(std::string_view text) {
+    if (text.empty())
         return std::nullopt;
-    uint64_t value = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec != std::errc() || end != digits.data() + digits.size())
+    Number value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
 }
+
+// Digits only: from_chars takes no '+' and, for unsigned numbers, no '-'.
+std::optional<uint64_t> ParseDigits(std::string_view digits) { return FromWholeText<uint64_t>(digits); }
 
 } // namespace
 
@@ -66,13 +70,7 @@ std::optional<double> ParseRealText(std::string_view text) {
     text = TrimBlanks(text);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
-    if (text.empty())
-        return std::nullopt;
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
+    return FromWholeText<double>(text);
 }
 
 std::string RealToText(double value) {

@@ -70,20 +70,20 @@ int VnOptionList::FindValue(std::string_view text) const {
     return -1;
 }
 
+// A kind-3 match keeps the part of the text after the matched prefix.
+std::string VnOptionList::Replace(std::string_view text, const std::string &matched,
+                                  const std::string &replacement) const {
+    if (kind_ == TextPrefixValues)
+        return replacement + std::string(text.substr(matched.size()));
+    return replacement;
+}
+
 std::string VnOptionList::ValueToLabel(std::string_view text) const {
     const int i = FindValue(text);
-    if (i < 0)
-        return std::string(text);
-    if (kind_ == TextPrefixValues)
-        return items_[i].label + std::string(text.substr(items_[i].value.size()));
-    return items_[i].label;
+    return i < 0 ? std::string(text) : Replace(text, items_[i].value, items_[i].label);
 }
 
 std::string VnOptionList::LabelToValue(std::string_view text) const {
     const int i = FindLabel(text);
-    if (i < 0)
-        return std::string(text);
-    if (kind_ == TextPrefixValues)
-        return items_[i].value + std::string(text.substr(items_[i].label.size()));
-    return items_[i].value;
+    return i < 0 ? std::string(text) : Replace(text, items_[i].label, items_[i].value);
 }

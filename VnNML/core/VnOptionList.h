@@ -61,6 +61,8 @@ private:
     bool TextsEqual(std::string_view a, std::string_view b) const;
     bool HasPrefix(std::string_view text, std::string_view prefix) const;
     bool Matches(std::string_view text, std::string_view candidate) const;
+    std::string Replace(std::string_view text, const std::string &matched,
+                        const std::string &replacement) const;
 
     int32_t kind_;
     uint8_t caseSensitive_;

@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kNullText = "(NULL)";
+const std::string kNullText(kValueNull);
 
 // How a syntax is written, read and indexed; several codes share a form.
 enum class Form {
@@ -91,6 +91,13 @@ T Require(const std::optional<T> &value) {
     if (!value)
         RaiseBadValue();
     return *value;
+}
+
+uint32_t RequireTicks(const std::string &text) {
+    const uint64_t ticks = Require(TextToTimeTicks(text));
+    if (ticks > UINT32_MAX)
+        RaiseBadValue();
+    return static_cast<uint32_t>(ticks);
 }
 
 // ---- received values --------------------------------------------------
@@ -177,7 +184,6 @@ std::string PrintableText(const SyntaxRule &rule, const VnWireValue &w) {
     case Form::Display:
         return o;
     case Form::IPv4:
-        return o.size() == 4 ? DottedIPv4(o) : BytesToHexText(o);
     case Form::InetAddress:
         return o.size() == 4 ? DottedIPv4(o) : BytesToHexText(o);
     case Form::Double:
@@ -392,12 +398,8 @@ std::string KeyTextToIndex(const SyntaxRule &rule, bool implied, const std::stri
         return std::to_string(static_cast<uint32_t>(Require(ParseSignedText(text, rule.min, rule.max))));
     case Form::Unsigned32:
         return std::to_string(Require(ParseUnsignedText(text, UINT32_MAX)));
-    case Form::TimeTicks: {
-        const uint64_t ticks = Require(TextToTimeTicks(text));
-        if (ticks > UINT32_MAX)
-            RaiseBadValue();
-        return std::to_string(ticks);
-    }
+    case Form::TimeTicks:
+        return std::to_string(RequireTicks(text));
     case Form::Counter64: {
         const uint64_t value = Require(ParseUnsignedText(text, UINT64_MAX));
         return HalvesToSubIds(value >> 32, value & UINT32_MAX);
@@ -458,12 +460,8 @@ VnWireValue ValueTextToWire(int32_t syntax, const std::string &text) {
         return VnWireValue::MakeInteger(Require(ParseSignedText(text, rule.min, rule.max)));
     case Form::Unsigned32:
         return VnWireValue::MakeUnsigned(rule.wire, static_cast<uint32_t>(Require(ParseUnsignedText(text, UINT32_MAX))));
-    case Form::TimeTicks: {
-        const uint64_t ticks = Require(TextToTimeTicks(text));
-        if (ticks > UINT32_MAX)
-            RaiseBadValue();
-        return VnWireValue::MakeUnsigned(rule.wire, static_cast<uint32_t>(ticks));
-    }
+    case Form::TimeTicks:
+        return VnWireValue::MakeUnsigned(rule.wire, RequireTicks(text));
     case Form::Counter64:
         return VnWireValue::MakeCounter64(Require(ParseUnsignedText(text, UINT64_MAX)));
     case Form::Hex:

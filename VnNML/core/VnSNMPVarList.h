@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One static record per MIB object; a table ends with a record whose oid is
@@ -26,6 +27,11 @@ struct VnSNMPVarDesc {
     const char *valueRef = nullptr;    // initial value text
     const char *instanceRef = nullptr; // initial instance text
 };
+
+// Value texts that are no value: nothing was received, or a table column has
+// passed the end of the table while other columns still return rows.
+inline constexpr std::string_view kValueNull = "(NULL)";
+inline constexpr std::string_view kValueNotDone = "(NOTDONE)";
 
 // One entry of a list, owning copies of the descriptor's texts.
 struct VnSNMPVarEntry {
