@@ -13,7 +13,7 @@ void ActivateForm(TForm &form) {
     QWidget *window = form.window();
     if (!window->isVisible())
         window->show();
-    window->raise();
+    RaiseWindow(window);
     window->activateWindow();
     QApplication::setActiveWindow(window);
     ProcessMessages();

@@ -143,7 +143,7 @@ void TForm::ShowForm() {
     PlaceOnFirstShow();
     show();
     if (isWindow()) {
-        raise();
+        RaiseWindow(this);
         activateWindow();
     }
 }

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <utility>
+
 namespace {
 
 // Draws the report grid: a line under and right of every cell.
@@ -189,6 +191,9 @@ bool TListView::viewportEvent(QEvent *event) {
         break;
     }
     case QEvent::MouseButtonRelease:
+        // The release that ends a double click is not another click.
+        if (std::exchange(afterDoubleClick_, false))
+            break;
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && OnClick) {
             const bool handled = QTreeWidget::viewportEvent(event);
             OnClick();
@@ -196,6 +201,7 @@ bool TListView::viewportEvent(QEvent *event) {
         }
         break;
     case QEvent::MouseButtonDblClick:
+        afterDoubleClick_ = true;
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && OnDblClick) {
             const bool handled = QTreeWidget::viewportEvent(event);
             OnDblClick();

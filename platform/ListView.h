@@ -89,4 +89,5 @@ private:
     void Changed();
 
     bool gridLines_ = false;
+    bool afterDoubleClick_ = false;
 };

@@ -91,6 +91,12 @@ void SetApplicationTitle(const std::string &title) { State().title = title; }
 TForm *MainForm() { return State().mainForm; }
 void SetMainForm(TForm *form) { State().mainForm = form; }
 
+void RaiseWindow(QWidget *window) {
+    // Headless runs have no stacking and would only complain.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        window->raise();
+}
+
 int ScreenPixelsPerInch() {
     QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 96;

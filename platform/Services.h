@@ -29,6 +29,9 @@ void SetApplicationTitle(const std::string &title);
 TForm *MainForm();
 void SetMainForm(TForm *form);
 
+// Brings a window to the front where the window system can stack windows.
+void RaiseWindow(QWidget *window);
+
 // Logical pixels per inch of the primary screen.
 int ScreenPixelsPerInch();
 

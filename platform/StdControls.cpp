@@ -113,7 +113,7 @@ public:
     MaxLengthValidator(const TEdit *edit, QObject *parent) : QValidator(parent), edit_(edit) {}
     State validate(QString &input, int &) const override {
         const int limit = edit_->MaxLength();
-        if (limit > 0 && input.size() > limit && input.size() > edit_->text().size())
+        if (limit > 0 && input.size() > limit && input.size() > edit_->AcceptedLength())
             return Invalid;
         return Acceptable;
     }
@@ -129,7 +129,8 @@ TEdit::TEdit(TWinControl *parent, const std::string &name) : QLineEdit(ClientOf(
     setMaxLength(32767);
     setValidator(new MaxLengthValidator(this, this));
     SetBounds(0, 0, 121, 21);
-    connect(this, &QLineEdit::textChanged, this, [this] {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &now) {
+        acceptedLength_ = static_cast<int>(now.size());
         if (OnChange)
             OnChange();
     });

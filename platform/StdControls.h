@@ -85,6 +85,8 @@ public:
     void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
     void SetPasswordChar(char c);
     void SelectAll() { selectAll(); }
+    // Length of the text before the edit in progress (for the typing limit).
+    int AcceptedLength() const { return acceptedLength_; }
 
     // The text changed, by typing or by code.
     std::function<void()> OnChange;
@@ -94,6 +96,7 @@ protected:
 
 private:
     int maxLength_ = 0;
+    int acceptedLength_ = 0;
 };
 
 class TMemo : public QPlainTextEdit, public TControl {
