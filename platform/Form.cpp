@@ -91,7 +91,11 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
 }
 
 int TForm::MenuHeight() const {
-    return menuBar_ && !menuBar_->isHidden() ? menuBar_->sizeHint().height() : 0;
+    if (!menuBar_ || menuBar_->isHidden())
+        return 0;
+    // An empty bar would measure 0 and the client area would jump when the
+    // first item arrives; it keeps the height of one line of items.
+    return std::max(menuBar_->sizeHint().height(), menuBar_->fontMetrics().height() + 8);
 }
 
 void TForm::AttachMenu(TMainMenu *menu, QWidget *bar) {
