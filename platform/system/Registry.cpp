@@ -21,8 +21,6 @@ std::string Trim(const std::string &text) {
 std::string CanonicalKey(const std::string &key) {
     std::string canonical;
     for (char c : key) {
-        if (c == '/' )
-            c = '\\';
         if (c == '\\' && !canonical.empty() && canonical.back() == '\\')
             continue;
         canonical.push_back(c);
@@ -78,7 +76,7 @@ TRegistry::TRegistry(const std::string &storeFile) {
 }
 
 std::string TRegistry::Resolve(const std::string &key) const {
-    if (!key.empty() && (key.front() == '\\' || key.front() == '/'))
+    if (!key.empty() && key.front() == '\\')
         return Fold(CanonicalKey(key));
     if (!open_ || current_ == "\\")
         return Fold(CanonicalKey(key));
