@@ -1,7 +1,7 @@
 #include "shell/StartupParameters.h"
 
 #include "VnNML/core/VnIni.h"
-#include "platform/system/NativePath.h"
+#include "platform/system/Paths.h"
 
 #include <cctype>
 #include <cstdint>
@@ -208,8 +208,8 @@ void ApplyStartupArguments(const std::vector<std::string> &arguments,
         // Read again before every such argument: a profile value replaces
         // what an earlier argument set for the same field.
         const std::string profile = ProfileFileName(profileDirectory, texts.address);
-        if (!profile.empty() && std::filesystem::is_regular_file(NativePath(profile)))
-            ApplyProfile(NativePath(profile), record, texts);
+        if (!profile.empty() && std::filesystem::is_regular_file(LocalPath(profile)))
+            ApplyProfile(LocalPath(profile), record, texts);
         ApplySwitch(argument, record, texts);
     }
 }

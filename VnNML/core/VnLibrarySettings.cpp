@@ -1,7 +1,7 @@
 #include "VnNML/core/VnLibrarySettings.h"
 
 #include "VnNML/core/VnIni.h"
-#include "platform/system/NativePath.h"
+#include "platform/system/Paths.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ const VnLibrarySettings &LibrarySettings() { return Settings(); }
 
 void LoadLibrarySettings(const std::string &directory) {
     Settings() = VnLibrarySettings{};
-    const VnIni ini(NativePath(JoinPath(directory, "VnSNMP.ini")));
+    const VnIni ini(LocalPath(JoinPath(directory, "VnSNMP.ini")));
     auto &s = Settings();
     s.defaultReadCommunity = ini.ReadString("Defaults", "ReadCommunity", s.defaultReadCommunity);
     s.defaultWriteCommunity = ini.ReadString("Defaults", "WriteCommunity", s.defaultWriteCommunity);

@@ -5,7 +5,7 @@
 #include "VnNML/core/VnLibrarySettings.h"
 #include "VnNML/core/VnSNMPError.h"
 #include "VnNML/core/VnSNMPSession.h"
-#include "platform/system/NativePath.h"
+#include "platform/system/Paths.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ uint32_t &Boots() {
 }
 
 uint32_t CountThisStart(const std::string &directory) {
-    const std::string file = NativePath(JoinPath(directory, kVnBootCounterFileName));
+    const std::string file = LocalPath(JoinPath(directory, kVnBootCounterFileName));
     uint32_t boots = 0;
     switch (LoadBootCounter(file, kVnEngineId, boots)) {
     case VnBootCounterStatus::Ok:

@@ -19,7 +19,7 @@ std::string LocalPath(const std::string &windowsName) {
     return path;
 }
 
-std::string JoinPath(const std::string &directory, const std::string &windowsName) {
+std::string JoinLocalPath(const std::string &directory, const std::string &windowsName) {
     const std::string dir = LocalPath(directory);
     const std::string name = LocalPath(windowsName);
     if (dir.empty())

@@ -8,7 +8,7 @@
 // leading separator is dropped and the name stays relative; a name that is
 // already an absolute path of this system (leading "/") stays absolute.
 // Relative results are relative to the working directory, as the original's
-// were, unless JoinPath gives them a base.
+// were, unless JoinLocalPath gives them a base.
 
 #include <string>
 
@@ -16,7 +16,7 @@ std::string LocalPath(const std::string &windowsName);
 
 // `directory` followed by the name, with one separator between them; an
 // empty directory leaves the name relative to the working directory.
-std::string JoinPath(const std::string &directory, const std::string &windowsName);
+std::string JoinLocalPath(const std::string &directory, const std::string &windowsName);
 
 // Directory of the running program file, with a trailing slash; empty when
 // the system cannot tell.

@@ -37,7 +37,7 @@ std::string CanonicalKey(const std::string &key) {
 std::string RegistryStoreFile() {
     if (const char *file = std::getenv("KXT_REGISTRY_FILE"); file && *file)
         return file;
-    const std::string besideProgram = JoinPath(ProgramDirectory(), "registry.ini");
+    const std::string besideProgram = JoinLocalPath(ProgramDirectory(), "registry.ini");
     std::error_code error;
     if (!ProgramDirectory().empty() && std::filesystem::is_regular_file(besideProgram, error))
         return besideProgram;

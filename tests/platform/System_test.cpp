@@ -99,9 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Names, LocalPathTest,
                                            PathCase{"a\\\\b//c", "a/b/c"}, PathCase{"", ""}));
 
 TEST(PathTest, JoinPutsOneSeparatorBetween) {
-    EXPECT_EQ(JoinPath("/work/run", "\\Get.bmp"), "/work/run/Get.bmp");
-    EXPECT_EQ(JoinPath("/opt/orlinq/bin/", "..\\Conf\\MBF\\"), "/opt/orlinq/bin/../Conf/MBF/");
-    EXPECT_EQ(JoinPath("", "10.90.90.90.cfg"), "10.90.90.90.cfg");
+    EXPECT_EQ(JoinLocalPath("/work/run", "\\Get.bmp"), "/work/run/Get.bmp");
+    EXPECT_EQ(JoinLocalPath("/opt/orlinq/bin/", "..\\Conf\\MBF\\"), "/opt/orlinq/bin/../Conf/MBF/");
+    EXPECT_EQ(JoinLocalPath("", "10.90.90.90.cfg"), "10.90.90.90.cfg");
     EXPECT_EQ(ProgramDirectory(), (fs::canonical("/proc/self/exe").parent_path().string() + "/"));
 }
 

@@ -1,0 +1,80 @@
+#include "VnNML/VnSNMPEventPump.h"
+
+#include "VnNML/VnSnmpStack.h"
+#include "VnNML/core/VnSNMPLibrary.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <poll.h>
+
+_SnmpEventProcessor &_SnmpEventProcessor::Instance() {
+    static _SnmpEventProcessor pump;
+    return pump;
+}
+
+_SnmpEventProcessor::_SnmpEventProcessor() {
+    timer_.setInterval(kIntervalMs);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+    VnSnmpStack::Instance().SetSocketsChangedListener([this] { WatchSockets(); });
+}
+
+void _SnmpEventProcessor::Start() {
+    WatchSockets();
+    timer_.start();
+}
+
+void _SnmpEventProcessor::Stop() {
+    timer_.stop();
+    notifiers_.clear();
+}
+
+void _SnmpEventProcessor::Tick() {
+    // Disabled while the stack runs completions, which may open modal loops.
+    timer_.stop();
+    VnSnmpStack::Instance().ProcessPendingEvents();
+    timer_.start();
+}
+
+void _SnmpEventProcessor::WatchSockets() {
+    if (!timer_.isActive() && notifiers_.empty() && QCoreApplication::instance() == nullptr)
+        return;
+    const auto sockets = VnSnmpStack::Instance().AsyncSockets();
+    std::map<int, std::unique_ptr<QSocketNotifier>> kept;
+    for (int fd : sockets) {
+        auto it = notifiers_.find(fd);
+        if (it != notifiers_.end()) {
+            kept.emplace(fd, std::move(it->second));
+            continue;
+        }
+        auto notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        connect(notifier.get(), &QSocketNotifier::activated, this,
+                [] { VnSnmpStack::Instance().ProcessPendingEvents(); });
+        kept.emplace(fd, std::move(notifier));
+    }
+    notifiers_ = std::move(kept);
+}
+
+void InstallSnmpStack() {
+    SetSnmpStackHooks({[] { VnSnmpStack::Instance().Open(); },
+                       [](const std::string &engineId, uint32_t boots) {
+                           VnSnmpStack::Instance().SetLocalEngine(engineId, boots);
+                       },
+                       [] { _SnmpEventProcessor::Instance().Start(); }});
+}
+
+void ProcessPendingMessages() {
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    auto &stack = VnSnmpStack::Instance();
+    stack.ProcessPendingEvents();
+    if (stack.PendingCount() == 0)
+        return;
+    // Nothing to do until an answer arrives or a retry falls due.
+    std::vector<pollfd> fds;
+    for (int fd : stack.AsyncSockets())
+        fds.push_back({fd, POLLIN, 0});
+    ::poll(fds.data(), fds.size(), 5);
+    stack.ProcessPendingEvents();
+}

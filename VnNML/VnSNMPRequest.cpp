@@ -1,0 +1,554 @@
+#include "VnNML/VnSNMPRequest.h"
+
+#include "VnNML/VnSNMPEventPump.h"
+#include "VnNML/core/VnNumList.h"
+#include "VnNML/core/VnNumberText.h"
+#include "VnNML/core/VnSNMPExpression.h"
+#include "VnNML/core/VnTimeText.h"
+
+#include <chrono>
+#include <unordered_map>
+
+namespace {
+
+constexpr int kNoSuchNameCode = -102;
+constexpr int kSessionClosedResult = -8;
+constexpr auto kDestructionWait = std::chrono::milliseconds(6000);
+
+// Live requests by serial number. Completions find their request here, so
+// one that arrives after its request was destroyed finds nothing.
+std::unordered_map<uint64_t, VnSNMPRequest *> &LiveRequests() {
+    static std::unordered_map<uint64_t, VnSNMPRequest *> live;
+    return live;
+}
+
+uint64_t NextSerial() {
+    static uint64_t serial = 0;
+    return ++serial;
+}
+
+std::vector<uint32_t> OidOf(const std::string &dotted) {
+    auto parsed = ParseDottedOid(dotted);
+    if (!parsed) {
+        const auto r = TranslateResult(VN_STACK_INVALID_OID);
+        throw VnSNMPException(r.message, r.code);
+    }
+    return *parsed;
+}
+
+// Lexicographic order of two dotted OIDs, by sub-identifier.
+int CompareOids(const std::string &a, const std::string &b) {
+    const auto x = ParseDottedOid(a).value_or(std::vector<uint32_t>{});
+    const auto y = ParseDottedOid(b).value_or(std::vector<uint32_t>{});
+    if (x < y)
+        return -1;
+    return x == y ? 0 : 1;
+}
+
+} // namespace
+
+VnSNMPRequest::VnSNMPRequest() : id_(NextSerial()) {
+    LiveRequests().emplace(id_, this);
+    CopyDefaults();
+}
+
+VnSNMPRequest::~VnSNMPRequest() {
+    active = 0;
+    // Answers in flight may still arrive; give them up to six seconds so
+    // their completions run (and see active = 0) before the request goes.
+    const auto start = std::chrono::steady_clock::now();
+    while (outstanding > 0 && std::chrono::steady_clock::now() - start < kDestructionWait)
+        ProcessPendingMessages();
+    LiveRequests().erase(id_);
+}
+
+void VnSNMPRequest::CopyDefaults() {
+    const auto &record = DefaultSessionRecord();
+    device = record.device;
+    scope = record.scope;
+    security = record.security;
+    timeout = static_cast<uint32_t>(record.timeout);
+}
+
+VnStackTarget VnSNMPRequest::Target() const {
+    VnStackTarget target;
+    target.device = device;
+    target.scope = scope;
+    target.security = security;
+    target.timeout = timeout;
+    target.retries = retries;
+    return target;
+}
+
+std::string VnSNMPRequest::BaseOid(int i) const {
+    const auto &oid = varList.Item(i).oid;
+    return varList.instance.empty() ? oid : oid + "." + varList.instance;
+}
+
+std::string VnSNMPRequest::RowIndexText() {
+    std::string index;
+    for (int k = 0; k < varList.keyCount && k < varList.Count(); ++k) {
+        const std::string part = EncodeIndexValue(k);
+        if (part.empty())
+            continue;
+        if (!index.empty())
+            index += ".";
+        index += part;
+    }
+    return index;
+}
+
+VnPduKind VnSNMPRequest::ReadOperation() {
+    switch (varList.itemType) {
+    case SVT_SV: return VnPduKind::Get;
+    case MVT_SV: return useGetNext == 1 ? VnPduKind::GetNext : VnPduKind::Get;
+    case MVT_FMV:
+    case MVT_UMV: return VnPduKind::GetNext;
+    default: RaiseLibraryError(VN_MSG_BAD_ITEM_TYPE);
+    }
+}
+
+std::vector<VnStackBinding> VnSNMPRequest::BuildBindings(PduKind kind) {
+    std::vector<VnStackBinding> bindings;
+    const bool table = IsTableItemType(varList.itemType);
+    if (kind == PduKind::NextRead && !table)
+        RaiseLibraryError(VN_MSG_GETNEXT_SINGLE);
+    std::string rowIndex;
+    if (kind == PduKind::Write && table)
+        rowIndex = RowIndexText();
+    for (int i = 0; i < varList.Count(); ++i) {
+        auto &entry = varList.Item(i);
+        switch (kind) {
+        case PduKind::FirstRead:
+            if (!varList.IsReadable(i))
+                continue;
+            entry.instanceOid.clear();
+            bindings.push_back({OidOf(varList.itemType == SVT_SV ? BaseOid(i) + ".0" : BaseOid(i)), {}});
+            break;
+        case PduKind::NextRead:
+            if (!varList.IsReadable(i))
+                continue;
+            bindings.push_back({OidOf(entry.instanceOid.empty() ? BaseOid(i) : entry.instanceOid), {}});
+            break;
+        case PduKind::Write: {
+            if ((table && i < varList.keyCount) || !varList.IsSettable(i))
+                continue;
+            std::string oid;
+            switch (varList.itemType) {
+            case SVT_SV: oid = BaseOid(i) + ".0"; break;
+            case MVT_SV: oid = BaseOid(i); break;
+            case MVT_FMV:
+            case MVT_UMV: oid = rowIndex.empty() ? BaseOid(i) : BaseOid(i) + "." + rowIndex; break;
+            default: RaiseLibraryError(VN_MSG_BAD_ITEM_TYPE);
+            }
+            bindings.push_back({OidOf(oid), ValueToVb(i)});
+            break;
+        }
+        }
+    }
+    return bindings;
+}
+
+void VnSNMPRequest::Report(int code, const std::string &message) {
+    ++errorCounter;
+    if (errorHandler) {
+        VnSNMPError error;
+        error.code = code;
+        error.message = message;
+        error.sequence = errorCounter;
+        errorHandler(error);
+    }
+}
+
+void VnSNMPRequest::DecodeRowIndex(const std::string &rowIndex) {
+    std::string rest = rowIndex;
+    for (int k = 0; k < varList.keyCount && k < varList.Count(); ++k) {
+        if (rest.empty())
+            RaiseLibraryError(VN_MSG_BAD_KEY_COUNT);
+        if (!varList.IsReadable(k))
+            varList.Item(k).instanceOid = BaseOid(k) + "." + rowIndex;
+        rest = DecodeIndexValue(k, rest);
+    }
+}
+
+bool VnSNMPRequest::Decode(const VnStackResponse &response, int code, bool blocking, bool &ok,
+                           bool &endOfTable) {
+    const bool table = IsTableItemType(varList.itemType);
+    endOfTable = false;
+    std::size_t next = 0;
+    int readable = 0, finished = 0;
+    std::string rowIndex;
+    // The row index that finished columns park on; computed once, from the
+    // key values of the row before this response.
+    std::optional<std::string> parkIndex;
+    for (int i = 0; i < varList.Count(); ++i) {
+        if (!varList.IsReadable(i))
+            continue;
+        ++readable;
+        auto &entry = varList.Item(i);
+        const std::string base = BaseOid(i);
+        if (next >= response.bindings.size()) {
+            // The agent answered fewer bindings than asked: nothing more of
+            // this column can be trusted.
+            if (table) {
+                ++finished;
+                entry.value = "(NOTDONE)";
+            } else {
+                entry.value = "(NULL)";
+            }
+            continue;
+        }
+        const auto &binding = response.bindings[next++];
+        const std::string received = DottedOid(binding.oid);
+        if (code == kNoSuchNameCode && table) {
+            if (entry.instanceOid == received) {
+                endOfTable = true;
+                ok = false;
+                return false;
+            }
+            if (!blocking) {
+                ok = false;
+                return false;
+            }
+        }
+        if (IsColumnEnd(base, entry.instanceOid, received)) {
+            ++finished;
+            entry.value = "(NOTDONE)";
+            if (!parkIndex) {
+                try {
+                    parkIndex = RowIndexText();
+                } catch (const VnSNMPException &) {
+                    parkIndex = std::string(); // no row yet: park on the column itself
+                }
+            }
+            entry.instanceOid = parkIndex->empty() ? base : base + "." + *parkIndex;
+        } else {
+            VbToValue(i, binding.value);
+            entry.instanceOid = received;
+            if (rowIndex.empty() && received.size() > base.size() + 1 &&
+                received.compare(0, base.size(), base) == 0 && received[base.size()] == '.')
+                rowIndex = received.substr(base.size() + 1);
+        }
+    }
+    if (readable == finished)
+        return false;
+    if (table) {
+        rowIndex_ = rowIndex;
+        DecodeRowIndex(rowIndex);
+    }
+    for (int i = 0; i < varList.Count(); ++i)
+        ComputeDerived(i, true);
+    return table;
+}
+
+bool VnSNMPRequest::ReadStep(bool first, bool &ok) {
+    ok = true;
+    if (!active) {
+        ok = false;
+        return false;
+    }
+    const VnPduKind operation = ReadOperation();
+    auto bindings = BuildBindings(first ? PduKind::FirstRead : PduKind::NextRead);
+    const VnStackResponse response = VnSnmpStack::Instance().Send(Target(), operation, bindings);
+    const auto translated = TranslateResult(response.stackResult);
+    const bool table = IsTableItemType(varList.itemType);
+    if (translated.code != 0) {
+        if (!(translated.code == kNoSuchNameCode && table))
+            Report(translated.code, translated.message);
+        ok = false;
+    }
+    bool endOfTable = false;
+    bool decodeOk = true;
+    const bool more = Decode(response, translated.code, true, decodeOk, endOfTable);
+    if (!decodeOk)
+        ok = false;
+    return more;
+}
+
+void VnSNMPRequest::ReadStepAsync(bool first, Completion completion, void *callerData, bool &ok) {
+    ok = false;
+    if (!active)
+        return;
+    VnPduKind operation;
+    try {
+        operation = ReadOperation();
+    } catch (const VnSNMPException &e) {
+        Report(e.code(), e.what());
+        return;
+    }
+    auto bindings = BuildBindings(first ? PduKind::FirstRead : PduKind::NextRead);
+    const uint64_t id = id_;
+    const int sent = VnSnmpStack::Instance().SendAsync(
+        Target(), operation, bindings,
+        [id, completion = std::move(completion), callerData](VnStackResponse &&response) {
+            auto it = LiveRequests().find(id);
+            if (it == LiveRequests().end())
+                return; // the request is gone; nobody waits for this answer
+            VnSNMPRequest &request = *it->second;
+            if (response.stackResult == kSessionClosedResult) {
+                --request.outstanding;
+                return;
+            }
+            VnSNMPError error;
+            const auto translated = TranslateResult(response.stackResult);
+            error.code = translated.code;
+            error.message = translated.message;
+            error.errorIndex = response.errorIndex;
+            error.agentAddress = response.agentAddress;
+            error.agentPort = response.agentPort;
+            const bool table = IsTableItemType(request.varList.itemType);
+            error.done = 1;
+            if (error.code == 0 || (error.code == kNoSuchNameCode && table)) {
+                bool decodeOk = true, endOfTable = false;
+                try {
+                    const bool more = request.Decode(response, error.code, false, decodeOk, endOfTable);
+                    if (endOfTable) {
+                        const auto success = TranslateResult(0);
+                        error.code = success.code;
+                        error.message = success.message;
+                    }
+                    error.done = (error.code == 0 && more) ? 0 : 1;
+                } catch (const VnSNMPException &e) {
+                    error.code = e.code();
+                    error.message = e.what();
+                }
+            }
+            if (error.code != 0)
+                error.sequence = ++request.errorCounter;
+            if (completion)
+                completion(callerData, error, request.varList);
+            // The completion may have destroyed the request.
+            if (auto again = LiveRequests().find(id); again != LiveRequests().end())
+                --again->second->outstanding;
+        });
+    if (sent != 0) {
+        const auto translated = TranslateResult(sent);
+        Report(translated.code, translated.message);
+        return;
+    }
+    ++outstanding;
+    ok = true;
+}
+
+void VnSNMPRequest::PrepareWrite(const std::string &selection, ValueProvider *provider) {
+    if (!selection.empty()) {
+        VnNumList<int> selected(',');
+        selected.Parse(selection);
+        for (int i = 0; i < varList.Count(); ++i) {
+            auto &entry = varList.Item(i);
+            const int position = selected.IndexOf(i);
+            if (position < 0) {
+                entry.access |= VN_ACCESS_INVALID;
+                continue;
+            }
+            entry.access &= ~VN_ACCESS_INVALID;
+            if (provider)
+                entry.value = provider->ValueAt(position);
+        }
+    }
+    for (int i = 0; i < varList.Count(); ++i)
+        ComputeDerived(i, false);
+}
+
+void VnSNMPRequest::Write(bool &ok, VnSNMPError &error, bool decodeResponse, const std::string &selection,
+                          ValueProvider *valueProvider) {
+    ok = true;
+    error = VnSNMPError{};
+    if (!active) {
+        ok = false;
+        return;
+    }
+    std::vector<VnStackBinding> bindings;
+    {
+        // The selection's marks and values hold for this PDU only.
+        const VnSNMPVarList kept(varList);
+        struct Restore {
+            VnSNMPVarList &list;
+            const VnSNMPVarList &kept;
+            ~Restore() { list.Assign(kept); }
+        } restore{varList, kept};
+        PrepareWrite(selection, valueProvider);
+        bindings = BuildBindings(PduKind::Write);
+    }
+    const VnStackResponse response = VnSnmpStack::Instance().Send(Target(), VnPduKind::Set, bindings);
+    const auto translated = TranslateResult(response.stackResult);
+    error.code = translated.code;
+    error.message = translated.message;
+    error.errorIndex = response.errorIndex;
+    error.agentAddress = response.agentAddress;
+    error.agentPort = response.agentPort;
+    error.done = 1;
+    if (translated.code != 0) {
+        ok = false;
+        error.sequence = ++errorCounter;
+    }
+    if (decodeResponse) {
+        bool decodeOk = true, endOfTable = false;
+        Decode(response, translated.code, true, decodeOk, endOfTable);
+    }
+}
+
+void VnSNMPRequest::WriteAsync(bool &ok, Completion completion, void *callerData, bool decodeResponse,
+                               const std::string &selection, ValueProvider *valueProvider) {
+    ok = false;
+    if (!active)
+        return;
+    std::vector<VnStackBinding> bindings;
+    {
+        const VnSNMPVarList kept(varList);
+        struct Restore {
+            VnSNMPVarList &list;
+            const VnSNMPVarList &kept;
+            ~Restore() { list.Assign(kept); }
+        } restore{varList, kept};
+        PrepareWrite(selection, valueProvider);
+        bindings = BuildBindings(PduKind::Write);
+    }
+    const uint64_t id = id_;
+    const int sent = VnSnmpStack::Instance().SendAsync(
+        Target(), VnPduKind::Set, bindings,
+        [id, completion = std::move(completion), callerData, decodeResponse](VnStackResponse &&response) {
+            auto it = LiveRequests().find(id);
+            if (it == LiveRequests().end())
+                return;
+            VnSNMPRequest &request = *it->second;
+            if (response.stackResult == kSessionClosedResult) {
+                --request.outstanding;
+                return;
+            }
+            VnSNMPError error;
+            const auto translated = TranslateResult(response.stackResult);
+            error.code = translated.code;
+            error.message = translated.message;
+            error.errorIndex = response.errorIndex;
+            error.agentAddress = response.agentAddress;
+            error.agentPort = response.agentPort;
+            error.done = 1;
+            if (error.code == 0 && decodeResponse) {
+                bool decodeOk = true, endOfTable = false;
+                try {
+                    request.Decode(response, error.code, false, decodeOk, endOfTable);
+                } catch (const VnSNMPException &e) {
+                    error.code = e.code();
+                    error.message = e.what();
+                }
+            }
+            if (error.code != 0)
+                error.sequence = ++request.errorCounter;
+            if (completion)
+                completion(callerData, error, request.varList);
+            if (auto again = LiveRequests().find(id); again != LiveRequests().end())
+                --again->second->outstanding;
+        });
+    if (sent != 0) {
+        const auto translated = TranslateResult(sent);
+        Report(translated.code, translated.message);
+        return;
+    }
+    ++outstanding;
+    ok = true;
+}
+
+// --- virtual slots ---
+
+std::string VnSNMPRequest::ExpandPlaceholders(const std::string &text, bool quoteStrings, char marker) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != marker || i + 1 >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
+            out += text[i++];
+            continue;
+        }
+        std::size_t j = i + 1;
+        int index = 0;
+        while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+            index = index * 10 + (text[j++] - '0');
+        if (index >= varList.Count()) {
+            out += text.substr(i, j - i);
+            i = j;
+            continue;
+        }
+        const auto &entry = varList.Item(index);
+        std::string value = entry.options ? entry.options->LabelToValue(entry.value) : entry.value;
+        if (value == "(NULL)")
+            RaiseLibraryError(VN_MSG_NULL_IN_EXPR);
+        switch (entry.syntax) {
+        case VN_SYNTAX_BOOLEAN:
+        case VN_SYNTAX_BOOL8:
+        case VN_SYNTAX_BOOL16:
+            value = value == "true" ? "1" : "0";
+            break;
+        case VN_SYNTAX_INTEGER: case VN_SYNTAX_COUNTER: case VN_SYNTAX_GAUGE: case VN_SYNTAX_COUNTER64:
+        case VN_SYNTAX_UINTEGER: case VN_SYNTAX_DOUBLE: case VN_SYNTAX_INT8: case VN_SYNTAX_UINT8:
+        case VN_SYNTAX_INT16: case VN_SYNTAX_UINT16:
+            break;
+        case VN_SYNTAX_TIMETICKS:
+            value = std::to_string(TextToTimeTicks(value).value_or(0));
+            break;
+        case VN_SYNTAX_BCDATETIME:
+            value = RealToText(TextToDayCount(value).value_or(0.0));
+            break;
+        default:
+            if (!quoteStrings)
+                RaiseLibraryError(VN_MSG_BAD_SYNTAX_IN_EXPR);
+            value = "\"" + value + "\"";
+            break;
+        }
+        out += value;
+        i = j;
+    }
+    return out;
+}
+
+std::string VnSNMPRequest::DecodeIndexValue(int entryIndex, const std::string &indexText) {
+    return ::DecodeIndexValue(varList, entryIndex, indexText);
+}
+
+std::string VnSNMPRequest::EncodeIndexValue(int entryIndex) { return ::EncodeIndexValue(varList, entryIndex); }
+
+void VnSNMPRequest::VbToValue(int entryIndex, const VnWireValue &vb) { ::VbToValue(varList, entryIndex, vb); }
+
+VnWireValue VnSNMPRequest::ValueToVb(int entryIndex) { return ::ValueToVb(varList, entryIndex); }
+
+void VnSNMPRequest::ComputeDerived(int entryIndex, bool afterRead) {
+    auto &entry = varList.Item(entryIndex);
+    const auto &expression = afterRead ? entry.getExpr : entry.setExpr;
+    if (!expression)
+        return;
+    const double result = EvaluateArithmetic(ExpandPlaceholders(*expression, false, '$'));
+    std::string text;
+    switch (entry.syntax) {
+    case VN_SYNTAX_BOOLEAN: text = result != 0 ? "true" : "false"; break;
+    case VN_SYNTAX_INTEGER: text = std::to_string(static_cast<int64_t>(result)); break;
+    case VN_SYNTAX_COUNTER:
+    case VN_SYNTAX_GAUGE:
+    case VN_SYNTAX_UINTEGER: text = std::to_string(static_cast<uint32_t>(result < 0 ? 0 : result)); break;
+    case VN_SYNTAX_TIMETICKS: text = TimeTicksToText(static_cast<uint64_t>(result < 0 ? 0 : result)); break;
+    case VN_SYNTAX_COUNTER64: text = std::to_string(static_cast<uint64_t>(result < 0 ? 0 : result)); break;
+    case VN_SYNTAX_DOUBLE: text = RealToText(result); break;
+    case VN_SYNTAX_BCDATETIME: text = DayCountToText(result).value_or("(NULL)"); break;
+    default: RaiseLibraryError(VN_MSG_BAD_SYNTAX_IN_EXPR);
+    }
+    entry.value = entry.options ? entry.options->ValueToLabel(text) : text;
+}
+
+bool VnSNMPRequest::EvaluateCondition(const std::string &text) {
+    if (text.empty())
+        return true;
+    return EvaluateLogic(ExpandPlaceholders(text, true, '$'));
+}
+
+bool VnSNMPRequest::IsColumnEnd(const std::string &baseOid, const std::string &previousOid,
+                                const std::string &receivedOid) {
+    if (!IsTableItemType(varList.itemType))
+        return false;
+    // Whole sub-identifiers: column .1 must not run on into column .10.
+    const bool inColumn = receivedOid.size() > baseOid.size() + 1 &&
+                          receivedOid.compare(0, baseOid.size(), baseOid) == 0 &&
+                          receivedOid[baseOid.size()] == '.';
+    if (!inColumn || receivedOid == previousOid)
+        return true;
+    // An agent that answers with an OID that is not past the previous one
+    // would walk forever.
+    return !previousOid.empty() && CompareOids(receivedOid, previousOid) <= 0;
+}

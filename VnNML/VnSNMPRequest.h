@@ -1,0 +1,98 @@
+#pragma once
+// One conversation with the switch's agent about one variable list: builds
+// targets and PDUs, sends get, get-next and set, blocking or asynchronously,
+// and writes what comes back into the entries, walking tables row by row.
+
+#include "VnNML/VnSnmpStack.h"
+#include "VnNML/core/VnSNMPError.h"
+#include "VnNML/core/VnSNMPSession.h"
+#include "VnNML/core/VnSNMPValue.h"
+#include "VnNML/core/VnSNMPVarList.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class VnSNMPRequest {
+public:
+    using ErrorHandler = std::function<void(const VnSNMPError &)>;
+    // completion(callerData, error, varList): the response, time-out or error
+    // of an asynchronous request; `error.done` tells whether more follows.
+    using Completion = std::function<void(void *callerData, const VnSNMPError &error, VnSNMPVarList &list)>;
+
+    // Supplies the value of the position-th selected entry of a write.
+    class ValueProvider {
+    public:
+        virtual ~ValueProvider() = default;
+        virtual std::string ValueAt(int position) = 0;
+    };
+
+    VnSNMPRequest();
+    virtual ~VnSNMPRequest();
+    VnSNMPRequest(const VnSNMPRequest &) = delete;
+    VnSNMPRequest &operator=(const VnSNMPRequest &) = delete;
+
+    // Device, scope, security and time-out from the default session record.
+    void CopyDefaults();
+
+    // Blocking read step; true when a table has more rows.
+    bool ReadStep(bool first, bool &ok);
+    // Asynchronous read step; the completion decides from `done` whether to
+    // send the next step.
+    void ReadStepAsync(bool first, Completion completion, void *callerData, bool &ok);
+    // Blocking set. `selection`: entry indexes separated by commas (empty =
+    // every settable entry).
+    void Write(bool &ok, VnSNMPError &error, bool decodeResponse = false,
+               const std::string &selection = {}, ValueProvider *valueProvider = nullptr);
+    void WriteAsync(bool &ok, Completion completion, void *callerData, bool decodeResponse = false,
+                    const std::string &selection = {}, ValueProvider *valueProvider = nullptr);
+
+    bool EvaluateRowText(const std::string &text) { return EvaluateCondition(text); }
+    bool PassesRowFilter() { return EvaluateCondition(rowFilter); }
+
+    // The row index of the last decoded response (empty before a row).
+    const std::string &CurrentRowIndex() const { return rowIndex_; }
+
+    // --- the eight virtual slots ---
+    virtual std::string ExpandPlaceholders(const std::string &text, bool quoteStrings, char marker);
+    virtual std::string DecodeIndexValue(int entryIndex, const std::string &indexText);
+    virtual std::string EncodeIndexValue(int entryIndex);
+    virtual void VbToValue(int entryIndex, const VnWireValue &vb);
+    virtual VnWireValue ValueToVb(int entryIndex);
+    virtual void ComputeDerived(int entryIndex, bool afterRead);
+    virtual bool EvaluateCondition(const std::string &text);
+    virtual bool IsColumnEnd(const std::string &baseOid, const std::string &previousOid,
+                             const std::string &receivedOid);
+
+    ErrorHandler errorHandler;
+    uint8_t useGetNext = 0;
+    uint32_t timeout = 100;
+    int32_t retries = 1;
+    VnSNMPDevice device;
+    VnSNMPScope scope;
+    VnSNMPSecurity security;
+    VnSNMPVarList varList;
+    std::string rowFilter;
+    uint8_t active = 1;
+    int32_t outstanding = 0;
+    uint64_t errorCounter = 0;
+
+private:
+    enum class PduKind { FirstRead, NextRead, Write };
+
+    VnStackTarget Target() const;
+    std::string BaseOid(int entryIndex) const;
+    std::string RowIndexText();
+    std::vector<VnStackBinding> BuildBindings(PduKind kind);
+    VnPduKind ReadOperation();
+    // Decodes a response into the entries; true when a table has more rows.
+    // `endOfTable` tells that a noSuchName echo ended the walk.
+    bool Decode(const VnStackResponse &response, int translatedCode, bool blocking, bool &ok,
+                bool &endOfTable);
+    void Report(int code, const std::string &message);
+    void DecodeRowIndex(const std::string &rowIndex);
+    void PrepareWrite(const std::string &selection, ValueProvider *provider);
+
+    uint64_t id_;
+    std::string rowIndex_;
+};
