@@ -1,0 +1,167 @@
+// kxt5110-bench: measurements that do not belong in timed tests.
+//
+//   kxt5110-bench walk --agent ADDR:PORT --community C --table ENTRY_OID
+//                      --columns 2,3,... [--mode blocking|async] [--repeat K]
+//
+// Walks a table through the request engine with one get-next per row that
+// carries every column (as the windows do) and prints
+//   rows=R seconds=S rows_per_s=X
+
+#include "VnNML/VnSNMPEventPump.h"
+#include "VnNML/VnSNMPRequest.h"
+#include "VnNML/core/VnNumList.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: kxt5110-bench walk --agent ADDR:PORT --community C --table ENTRY_OID\n"
+                 "                          --columns 2,3,... [--mode blocking|async] [--repeat K]\n");
+    return 2;
+}
+
+struct WalkOptions {
+    std::string address = "127.0.0.1";
+    uint16_t port = 161;
+    std::string community = "public";
+    std::string table;
+    std::string columns;
+    bool async = false;
+    int repeat = 1;
+};
+
+bool ParseWalk(int argc, char **argv, WalkOptions &o) {
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc)
+            return false;
+        const std::string value = argv[++i];
+        if (arg == "--agent") {
+            const auto colon = value.rfind(':');
+            if (colon == std::string::npos)
+                return false;
+            o.address = value.substr(0, colon);
+            o.port = static_cast<uint16_t>(std::stoi(value.substr(colon + 1)));
+        } else if (arg == "--community") {
+            o.community = value;
+        } else if (arg == "--table") {
+            o.table = value;
+        } else if (arg == "--columns") {
+            o.columns = value;
+        } else if (arg == "--mode") {
+            if (value != "blocking" && value != "async")
+                return false;
+            o.async = value == "async";
+        } else if (arg == "--repeat") {
+            o.repeat = std::max(1, std::stoi(value));
+        } else {
+            return false;
+        }
+    }
+    return !o.table.empty() && !o.columns.empty();
+}
+
+void Prepare(VnSNMPRequest &request, const WalkOptions &o) {
+    request.device.address = o.address;
+    request.device.port = o.port;
+    request.security.version = VN_SNMP_V2C;
+    request.security.readCommunity = o.community;
+    request.timeout = 300;
+    VnNumList<int> columns(',');
+    columns.Parse(o.columns);
+    for (int i = 0; i < columns.Count(); ++i) {
+        const std::string oid = o.table + "." + std::to_string(columns.Get(i));
+        request.varList.AppendVar(oid, "column " + std::to_string(columns.Get(i)), VN_SYNTAX_OCTETSTR,
+                                  VN_ACCESS_READONLY);
+    }
+    request.varList.itemType = MVT_UMV;
+    request.varList.keyCount = 0;
+}
+
+long WalkBlocking(VnSNMPRequest &request, bool &ok) {
+    long rows = 0;
+    for (bool more = request.ReadStep(true, ok); more; more = request.ReadStep(false, ok))
+        ++rows;
+    return rows;
+}
+
+long WalkAsync(VnSNMPRequest &request, bool &ok) {
+    long rows = 0;
+    bool finished = false;
+    ok = true;
+    VnSNMPRequest::Completion step = [&](void *, const VnSNMPError &error, VnSNMPVarList &) {
+        if (error.code == 0 && !error.done) {
+            ++rows;
+            bool sent = false;
+            request.ReadStepAsync(false, step, nullptr, sent);
+            if (sent)
+                return;
+        }
+        ok = error.code == 0;
+        finished = true;
+    };
+    bool sent = false;
+    request.ReadStepAsync(true, step, nullptr, sent);
+    if (!sent) {
+        ok = false;
+        return 0;
+    }
+    while (!finished)
+        ProcessPendingMessages();
+    return rows;
+}
+
+int RunWalk(const WalkOptions &o) {
+    VnSnmpStack::Instance().Open();
+    _SnmpEventProcessor::Instance().Start();
+    long totalRows = 0;
+    double totalSeconds = 0;
+    for (int r = 0; r < o.repeat; ++r) {
+        VnSNMPRequest request;
+        Prepare(request, o);
+        bool ok = false;
+        const auto start = std::chrono::steady_clock::now();
+        const long rows = o.async ? WalkAsync(request, ok) : WalkBlocking(request, ok);
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        if (!ok) {
+            std::fprintf(stderr, "walk failed after %ld rows\n", rows);
+            return 1;
+        }
+        totalRows += rows;
+        totalSeconds += elapsed.count();
+    }
+    std::printf("rows=%ld seconds=%.4f rows_per_s=%.1f\n", totalRows / o.repeat, totalSeconds / o.repeat,
+                totalSeconds > 0 ? totalRows / totalSeconds : 0.0);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    if (argc < 2)
+        return Usage();
+    try {
+        if (std::strcmp(argv[1], "walk") == 0) {
+            WalkOptions options;
+            if (!ParseWalk(argc, argv, options))
+                return Usage();
+            return RunWalk(options);
+        }
+    } catch (const VnSNMPException &e) {
+        std::fprintf(stderr, "%s (%d)\n", e.what(), e.code());
+        return 1;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    }
+    return Usage();
+}
