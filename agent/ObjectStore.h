@@ -1,0 +1,90 @@
+#pragma once
+// The switch's ordered object store: every readable instance the agent answers,
+// kept in SNMP order so that get-next is one map lookup, plus the registry of
+// scalar and column descriptors that tells what each instance is.
+#include "agent/ObjectModel.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace kxt::agent {
+
+// What an instance OID names: a scalar (table null, index {0}) or a table cell.
+struct ObjectRef {
+    const ObjectDesc* desc = nullptr;
+    const TableDesc* table = nullptr;
+    Oid objectOid;
+    Oid index;
+};
+
+// The values of one row as a check sees them.
+struct RowView {
+    const TableDesc* table = nullptr;
+    Oid index;
+    std::vector<Value> indexValues;    // one per IndexPart
+    std::map<unsigned, Value> columns; // readable and writable columns, by number
+    const Value* column(unsigned number) const;
+};
+
+struct RowChangeContext {
+    const RowView& row;  // the row as it would be after the set
+    bool created;
+    bool destroyed;
+};
+
+class ObjectStore {
+public:
+    struct Cell {
+        Value value;
+        const ObjectDesc* desc;
+    };
+
+    void addScalars(std::span<const ObjectDesc> scalars);
+    void addTable(const TableDesc& table);
+
+    // `allowBare` also accepts the object's own OID (index empty), e.g. a column OID.
+    std::optional<ObjectRef> resolve(const Oid& instance, bool allowBare = false) const;
+    const Cell* cell(const Oid& instance) const;
+    // The first readable instance after `after`, or null at the end of the store.
+    const std::pair<const Oid, Cell>* next(const Oid& after) const;
+
+    // Replaces the value of an existing instance (or adds one for a known object).
+    void put(const Oid& instance, Value value);
+    void erase(const Oid& instance);
+
+    bool hasRow(const TableDesc& table, const Oid& index) const;
+    const std::set<Oid>& rows(const TableDesc& table) const;
+    // Every column but the not-accessible ones gets its default, index columns their part.
+    void createRow(const TableDesc& table, const Oid& index);
+    void destroyRow(const TableDesc& table, const Oid& index);
+    // Creates the row when missing, then sets the given columns (text forms).
+    void seedRow(const TableDesc& table, const Oid& index, std::span<const CellSeed> cells);
+
+    std::optional<std::vector<Value>> decodeIndex(const TableDesc& table, const Oid& index) const;
+    static Oid encodeIndexPart(const IndexPart& part, const Value& value);
+    RowView rowView(const TableDesc& table, const Oid& index) const;
+
+    static Oid cellOid(const TableDesc& table, unsigned column, const Oid& index);
+    static const ObjectDesc* columnDesc(const TableDesc& table, unsigned column);
+    const Value& defaultOf(const ObjectDesc& desc) const;
+
+    const std::vector<const TableDesc*>& tables() const { return tables_; }
+    const std::vector<const ObjectDesc*>& scalars() const { return scalars_; }
+    const TableDesc* tableAt(const Oid& entryOid) const;
+
+private:
+    std::map<Oid, Cell> cells_;
+    std::map<Oid, ObjectRef> objects_;  // scalar and column OIDs
+    std::map<const TableDesc*, std::set<Oid>> rows_;
+    std::map<const ObjectDesc*, Value> defaults_;
+    std::vector<const TableDesc*> tables_;
+    std::vector<const ObjectDesc*> scalars_;
+};
+
+bool isReadable(const ObjectDesc& desc);
+bool isWritable(const ObjectDesc& desc);
+const ObjectDesc* rowStatusColumn(const TableDesc& table);
+
+}  // namespace kxt::agent

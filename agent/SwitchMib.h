@@ -1,0 +1,47 @@
+#pragma once
+// The KXT-5110's objects as descriptor tables. New scalars and tables are added
+// here as data (see docs/simulated-switch.md); SwitchBehaviour holds the few
+// places where the switch changes values on its own.
+#include "agent/ObjectStore.h"
+
+// The maker's enterprise subtree (1.3.6.1.4.1 + enterprise number). The number
+// is ours to choose: 32473 is the enterprise number reserved for examples and
+// documentation, so it never clashes with a real device.
+#define KXT_ENTERPRISE_ROOT "1.3.6.1.4.1.32473"
+
+namespace kxt::agent {
+
+inline constexpr unsigned kPortCount = 10;
+inline constexpr std::size_t kPortListBytes = 8;  // 64 ports, as the windows bind them
+inline constexpr std::size_t kLedStatusBytes = 26;
+
+namespace mib {
+inline constexpr const char* kDeviceType = KXT_ENTERPRISE_ROOT ".10.113.1";
+inline constexpr const char* kSysUpTime = "1.3.6.1.2.1.1.3";
+inline constexpr const char* kLedStatus = KXT_ENTERPRISE_ROOT ".11.113.1.1.2.1.1.5";
+inline constexpr const char* kRmonState = KXT_ENTERPRISE_ROOT ".11.113.1.1.2.1.2.16";
+inline constexpr const char* kStpVersion = KXT_ENTERPRISE_ROOT ".12.15.1.2";
+inline constexpr const char* kSystemReset = KXT_ENTERPRISE_ROOT ".12.1.2.3";
+inline constexpr const char* kNumVlans = "1.3.6.1.2.1.17.7.1.1.4";
+inline constexpr const char* kBridgeAddress = "1.3.6.1.2.1.17.1.1";
+}  // namespace mib
+
+extern const TableDesc kIfTable;
+extern const TableDesc kIfXTable;
+extern const TableDesc kBasePortTable;
+extern const TableDesc kFdbTable;
+extern const TableDesc kTpFdbTable;
+extern const TableDesc kVlanCurrentTable;
+extern const TableDesc kVlanStaticTable;
+extern const TableDesc kPortVlanTable;
+
+// Registers every scalar and table of the switch with their default rows.
+void registerSwitchObjects(ObjectStore& store);
+
+// Port list helpers: port n is bit (n - 1) mod 8, most significant first, of
+// byte (n - 1) div 8.
+std::string portListOf(std::initializer_list<unsigned> ports);
+std::string allPortsList();
+bool portListHas(const std::string& list, unsigned port);
+
+}  // namespace kxt::agent
