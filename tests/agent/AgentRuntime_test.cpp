@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <thread>
 
 namespace kxt::test {
@@ -162,9 +163,14 @@ TEST(AgentBehaviour, CountersMoveAndResetRestartsTheSwitch)
 {
     SimAgent agent;
     ASSERT_TRUE(agent.running()) << agent.failure();
+    // Traffic is random per port and second; all ports together always move.
     auto octets = [&] {
-        const auto read = snmp("snmpget", agent, kV2Read, {"1.3.6.1.2.1.31.1.1.1.6.1"}, {"-Oqv"});
-        return std::stoull(read.out.empty() ? "0" : read.out);
+        const auto walk = snmp("snmpwalk", agent, kV2Read, {"1.3.6.1.2.1.31.1.1.1.6"}, {"-Oqv"});
+        unsigned long long sum = 0;
+        std::istringstream lines(walk.out);
+        for (std::string line; std::getline(lines, line);)
+            sum += std::stoull(line);
+        return sum;
     };
     const auto before = octets();
     std::this_thread::sleep_for(std::chrono::milliseconds(3500));
@@ -177,6 +183,16 @@ TEST(AgentBehaviour, CountersMoveAndResetRestartsTheSwitch)
     ASSERT_NE(newline, std::string::npos) << uptime.err;
     EXPECT_LT(std::stoul(uptime.out.substr(0, newline)), 150u);
     EXPECT_EQ(uptime.out.substr(newline + 1), "1\n");
+}
+
+TEST(AgentBehaviour, AdministrativelyDownPortLosesLinkAndLed)
+{
+    SimAgent agent;
+    ASSERT_TRUE(agent.running()) << agent.failure();
+    ASSERT_EQ(snmp("snmpset", agent, kV2Write, {"1.3.6.1.2.1.2.2.1.7.1", "i", "2"}).exitCode, 0);
+    EXPECT_EQ(valueOf(snmp("snmpget", agent, kV2Read, {"1.3.6.1.2.1.2.2.1.8.1"})), "INTEGER: 2");
+    const auto leds = snmp("snmpget", agent, kV2Read, {"1.3.6.1.4.1.32473.11.113.1.1.2.1.1.5.0"}, {"-Oqvx"});
+    EXPECT_EQ(std::regex_replace(leds.out, std::regex("[^0-9A-F]"), "").substr(4, 4), "0100") << leds.out;
 }
 
 TEST(AgentCommandLine, StartsStopsAndRefusesRemoteListening)
