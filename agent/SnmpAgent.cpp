@@ -410,8 +410,17 @@ int SnmpAgent::processPacket(int operation, netsnmp_session* session, int reques
             LoggedBinding{toString(oid), typeName(vb->type), secret ? "\"(hidden)\"" : valueJson(vb)});
     }
     const int result = handle_snmp_packet(operation, session, requestId, pdu, nullptr);
-    if (exchange_->handled)
+    if (exchange_->handled) {
         logExchange();
+    } else if (pdu->version == SNMP_VERSION_3 && pdu->variables) {
+        // Communities have the whole view, so only a v3 user below its security
+        // level is turned away before our handler: the library answers
+        // authorizationError with the request echoed.
+        log.bindings = exchange_->requestBindings;
+        log.errorStatus = SNMP_ERR_AUTHORIZATIONERROR;
+        if (log_)
+            log_->write(log);
+    }
     exchange_.reset();
     return result;
 }

@@ -10,18 +10,6 @@
 namespace kxt::test {
 namespace {
 
-const std::string kSysDescr = "1.3.6.1.2.1.1.1.0";
-const std::string kSysObjectId = "1.3.6.1.2.1.1.2.0";
-const std::string kSysUpTime = "1.3.6.1.2.1.1.3.0";
-const std::string kSysName = "1.3.6.1.2.1.1.5.0";
-const std::string kEnterprise = "1.3.6.1.4.1.32473";
-const std::string kLedStatus = kEnterprise + ".11.113.1.1.2.1.1.5.0";
-const std::string kRmonState = kEnterprise + ".11.113.1.1.2.1.2.16.0";
-const std::string kStpVersion = kEnterprise + ".12.15.1.2.0";
-const std::string kSystemReset = kEnterprise + ".12.1.2.3.0";
-const std::string kVlanStatic = "1.3.6.1.2.1.17.7.1.4.3.1";
-const std::string kVlanCurrent = "1.3.6.1.2.1.17.7.1.4.2.1";
-const std::string kTpFdbPort = "1.3.6.1.2.1.17.7.1.2.2.1.2";
 
 struct PeerCase {
     const char* name;

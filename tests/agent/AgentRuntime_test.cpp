@@ -14,14 +14,6 @@
 namespace kxt::test {
 namespace {
 
-const std::string kSysDescr = "1.3.6.1.2.1.1.1.0";
-const std::string kSysUpTime = "1.3.6.1.2.1.1.3.0";
-const std::string kSysName = "1.3.6.1.2.1.1.5.0";
-const std::string kSysLocation = "1.3.6.1.2.1.1.6.0";
-const std::string kSystemReset = "1.3.6.1.4.1.32473.12.1.2.3.0";
-const std::string kVlanStatic = "1.3.6.1.2.1.17.7.1.4.3.1";
-const std::string kTpFdbPort = "1.3.6.1.2.1.17.7.1.2.2.1.2";
-const std::string kIfIndex = "1.3.6.1.2.1.2.2.1.1";
 
 std::string readFile(const std::string& path)
 {
@@ -62,8 +54,10 @@ TEST(AgentLog, OneJsonLinePerRequestWithoutSecrets)
               false);
     ASSERT_EQ(snmp("snmpget", agent, {"-v1", "-c", "peekaboo"}, {"1.3.6.1.2.1.1.99.0"}).exitCode == 0, false);
 
+    ASSERT_NE(snmp("snmpget", agent, {"-v3", "-u", "auditor", "-l", "noAuthNoPriv"}, {kSysDescr}).exitCode, 0);
+
     const auto lines = agent.logLines();
-    ASSERT_EQ(lines.size(), 4u) << readFile(agent.logPath());
+    ASSERT_EQ(lines.size(), 5u) << readFile(agent.logPath());
     const std::string timeField = R"("time":"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z")";
     EXPECT_TRUE(std::regex_match(lines[0], std::regex("\\{" + timeField +
                                                       R"(,"version":"v2c","operation":"get","request-id":\d+,)"
@@ -76,6 +70,9 @@ TEST(AgentLog, OneJsonLinePerRequestWithoutSecrets)
     EXPECT_NE(lines[2].find(R"("error-status":17,"error-index":1)"), std::string::npos) << lines[2];  // notWritable
     EXPECT_NE(lines[3].find(R"("version":"v1","operation":"get")"), std::string::npos) << lines[3];
     EXPECT_NE(lines[3].find(R"("error-status":2,"error-index":1)"), std::string::npos) << lines[3];  // noSuchName
+
+    EXPECT_NE(lines[4].find(R"("security-name":"auditor","operation":"get")"), std::string::npos) << lines[4];
+    EXPECT_NE(lines[4].find(R"("error-status":16,"error-index":0)"), std::string::npos) << lines[4];
 
     const std::string log = readFile(agent.logPath());
     for (const char* secret : {"peekaboo", "topsecret", "authphrase42", "privphrase42"})
@@ -191,7 +188,7 @@ TEST(AgentBehaviour, AdministrativelyDownPortLosesLinkAndLed)
     ASSERT_TRUE(agent.running()) << agent.failure();
     ASSERT_EQ(snmp("snmpset", agent, kV2Write, {"1.3.6.1.2.1.2.2.1.7.1", "i", "2"}).exitCode, 0);
     EXPECT_EQ(valueOf(snmp("snmpget", agent, kV2Read, {"1.3.6.1.2.1.2.2.1.8.1"})), "INTEGER: 2");
-    const auto leds = snmp("snmpget", agent, kV2Read, {"1.3.6.1.4.1.32473.11.113.1.1.2.1.1.5.0"}, {"-Oqvx"});
+    const auto leds = snmp("snmpget", agent, kV2Read, {kLedStatus}, {"-Oqvx"});
     EXPECT_EQ(std::regex_replace(leds.out, std::regex("[^0-9A-F]"), "").substr(4, 4), "0100") << leds.out;
 }
 

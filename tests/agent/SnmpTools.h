@@ -9,6 +9,22 @@
 
 namespace kxt::test {
 
+// Objects the tests read and write, numeric as the tools print them with -On.
+inline const std::string kSysDescr = "1.3.6.1.2.1.1.1.0";
+inline const std::string kSysObjectId = "1.3.6.1.2.1.1.2.0";
+inline const std::string kSysUpTime = "1.3.6.1.2.1.1.3.0";
+inline const std::string kSysName = "1.3.6.1.2.1.1.5.0";
+inline const std::string kSysLocation = "1.3.6.1.2.1.1.6.0";
+inline const std::string kIfIndex = "1.3.6.1.2.1.2.2.1.1";
+inline const std::string kEnterprise = "1.3.6.1.4.1.32473";
+inline const std::string kLedStatus = kEnterprise + ".11.113.1.1.2.1.1.5.0";
+inline const std::string kRmonState = kEnterprise + ".11.113.1.1.2.1.2.16.0";
+inline const std::string kStpVersion = kEnterprise + ".12.15.1.2.0";
+inline const std::string kSystemReset = kEnterprise + ".12.1.2.3.0";
+inline const std::string kVlanStatic = "1.3.6.1.2.1.17.7.1.4.3.1";
+inline const std::string kVlanCurrent = "1.3.6.1.2.1.17.7.1.4.2.1";
+inline const std::string kTpFdbPort = "1.3.6.1.2.1.17.7.1.2.2.1.2";
+
 // Security arguments of one peer: {"-v2c", "-c", "public"}, {"-v3", "-u", ...}.
 using Credentials = std::vector<std::string>;
 
