@@ -33,6 +33,7 @@ public:
     int onPacket(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu);
     int onRequests(netsnmp_agent_request_info* info, netsnmp_request_info* requests);
     void onTick();
+    void beforeSend();
     void onDelayed(netsnmp_session* session, netsnmp_pdu* pdu);
 
 private:
