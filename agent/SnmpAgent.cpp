@@ -386,7 +386,7 @@ void SnmpAgent::onTick() { behaviour_->tick(); }
 int SnmpAgent::onPacket(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu)
 {
     const auto& faults = options_.faults;
-    if (faults.dropPercent && static_cast<unsigned>(std::rand() % 100) < faults.dropPercent)
+    if (faults.dropPercent && std::uniform_int_distribution<unsigned>(0, 99)(faultRandom_) < faults.dropPercent)
         return 1;  // lost on the way: no answer, nothing logged
     if (faults.delayMs) {
         netsnmp_pdu* copy = snmp_clone_pdu(pdu);

@@ -13,6 +13,7 @@
 #include <net-snmp/agent/net-snmp-agent-includes.h>
 
 #include <memory>
+#include <random>
 
 namespace kxt::agent {
 
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<SetTransaction> pendingSet_;
     std::unique_ptr<Exchange> exchange_;
     bool started_ = false;
+    std::mt19937 faultRandom_{std::random_device{}()};
 };
 
 }  // namespace kxt::agent
