@@ -107,6 +107,10 @@ inline void CheckList(const ConfigList &list) {
         } else {
             EXPECT_TRUE(IsDottedOid(entry.oid)) << entry.oid;
         }
+        // Only the last key column may be indexed without a length.
+        if ((entry.access & VN_ACCESS_IMPLIED) != 0) {
+            EXPECT_EQ(i + 1, list.keyCount);
+        }
         EXPECT_EQ(entry.getExpr, nullptr);
         EXPECT_EQ(entry.setExpr, nullptr);
     }

@@ -38,4 +38,39 @@ TEST(CatalogueSnmpV3Menu, ConfigCommandsMatchTheirCatalogueLines) {
     catalogue_checks::CheckConfigLines(SnmpV3Menu(), kExpected);
 }
 
+const ConfigList *OnlyList(const char *path) {
+    const MenuLine *line = catalogue_checks::FindLine(SnmpV3Menu(), path);
+    return line && line->config ? &line->config->lists[0] : nullptr;
+}
+
+// Textual keys whose length the agent leaves out of the row index; a list
+// that missed the implied bit would address the wrong rows.
+TEST(CatalogueSnmpV3Menu, TextKeysWithoutLengthAreImplied) {
+    const char *const paths[] = {
+        "SNMP V3 > SNMP Target MIB > Target Address Table",
+        "SNMP V3 > SNMP Target MIB > Target Parameters",
+        "SNMP V3 > Notifications > Notify Table",
+        "SNMP V3 > Notifications > Notify Filter Profile Table",
+        "SNMP V3 > Notifications > Notify Filter Entry Table",
+        "SNMP V3 > Community > Community String Table",
+        "SNMP V3 > Community > Target Address Table",
+    };
+    for (const char *path : paths) {
+        SCOPED_TRACE(path);
+        const ConfigList *list = OnlyList(path);
+        ASSERT_NE(list, nullptr);
+        const VnSNMPVarList vars(list->table, list->itemType, list->keyCount);
+        EXPECT_TRUE(vars.IsImpliedKey(list->keyCount - 1));
+    }
+}
+
+TEST(CatalogueSnmpV3Menu, UserProtocolsShowTheirObjectIdentifiersByName) {
+    const ConfigList *list = OnlyList("SNMP V3 > User-based Security Model > User Table");
+    ASSERT_NE(list, nullptr);
+    const VnSNMPVarDesc *users = list->table;
+    EXPECT_EQ(users[4].options->ValueToLabel("1.3.6.1.6.3.10.1.1.3"), "SHA");
+    EXPECT_EQ(users[4].options->LabelToValue("MD5"), "1.3.6.1.6.3.10.1.1.2");
+    EXPECT_EQ(users[7].options->LabelToValue("DES"), "1.3.6.1.6.3.10.1.2.2");
+}
+
 } // namespace

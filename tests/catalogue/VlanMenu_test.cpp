@@ -34,4 +34,17 @@ TEST(CatalogueVlanMenu, ConfigCommandsMatchTheirCatalogueLines) {
     catalogue_checks::CheckConfigLines(VlanMenu(), kExpected);
 }
 
+// The switch marks "no priority" with all 32 bits set, a value a signed
+// option pair cannot hold; the list compares it as text.
+TEST(CatalogueVlanMenu, GroupPriorityShowsNoPriorityAsDash) {
+    const MenuLine *line = catalogue_checks::FindLine(
+        VlanMenu(), "VLAN > Protocol VLAN > Protocol Port Group Priority");
+    ASSERT_NE(line, nullptr);
+    const VnOptionList *priority = line->config->lists[0].table[2].options;
+    ASSERT_NE(priority, nullptr);
+    EXPECT_EQ(priority->ValueToLabel("4294967295"), "-");
+    EXPECT_EQ(priority->LabelToValue("-"), "4294967295");
+    EXPECT_EQ(priority->ValueToLabel("7"), "7");
+}
+
 } // namespace
