@@ -11,7 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -222,6 +228,47 @@ TEST_F(ScriptProgramTest, CloseEndsTheModule) {
                             {"/I10.0.0.5"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.out.find("line 5: no window is open"), std::string::npos) << result.out;
+}
+
+} // namespace
+
+namespace {
+
+bool UdpPortFree(uint16_t port) {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(port);
+    const bool free = ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0;
+    ::close(fd);
+    return free;
+}
+
+// make run without a display: the switch and the module come up, the main
+// window's picture is saved, and the switch is stopped afterwards.
+TEST(MakeRun, StartsModuleAgainstSimulatedSwitchAndStopsIt) {
+    const std::string build = KXT_BUILD_DIR;
+    if (!std::filesystem::exists(build + "/kxt5110-sim"))
+        GTEST_SKIP() << "the simulated switch is not built";
+    const std::string picture = build + "/main-window.png";
+    std::filesystem::remove(picture);
+    const auto result = kxt::test::runCommand(
+        {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "bash", std::string(KXT_SOURCE_DIR) + "/tools/run-module.sh",
+         build},
+        90000);
+    ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_NE(result.out.find("screenshot " + picture), std::string::npos) << result.out;
+    EXPECT_GT(std::filesystem::file_size(picture), 0u);
+    const std::string listening = "listening on udp:127.0.0.1:";
+    const auto at = result.out.find(listening);
+    ASSERT_NE(at, std::string::npos) << result.out;
+    const int port = std::stoi(result.out.substr(at + listening.size()));
+    EXPECT_TRUE(UdpPortFree(static_cast<uint16_t>(port))) << "the simulated switch still runs";
+    const std::string profile = build + "/run/profiles/127.0.0.1.cfg";
+    std::ifstream in(profile);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("AgentPort=" + std::to_string(port)), std::string::npos) << text;
 }
 
 } // namespace
