@@ -441,8 +441,12 @@ void ScriptRunner::Check(const std::vector<std::string> &args) {
     if (!box)
         throw ScriptFailure(Quoted(args[0]) + " is not a check box");
     const bool want = ParseYesNo(args[1]);
-    if (box->Checked() != want)
-        ClickControl(*box);
+    // Only the box and its label take a click, not the whole control's
+    // width: after the focus move, click the button itself.
+    if (box->Checked() != want && FocusControl(*box)) {
+        box->click();
+        ProcessMessages();
+    }
     if (box->Checked() != want)
         throw ScriptFailure(Quoted(args[0]) + " stayed " + (box->Checked() ? "on" : "off"));
 }
