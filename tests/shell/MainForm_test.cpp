@@ -189,6 +189,8 @@ struct FailedStart {
     std::string message;      // what the standard exception box shows
 };
 
+void PrintTo(const FailedStart &start, std::ostream *out) { *out << start.name; }
+
 class MainFormFailedStartTest : public MainFormStartTest, public ::testing::WithParamInterface<FailedStart> {};
 
 TEST_P(MainFormFailedStartTest, ShowsTheErrorAndLeavesNoWindow) {
