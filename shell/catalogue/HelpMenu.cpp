@@ -3,7 +3,6 @@
 
 namespace {
 
-
 const MenuLine kLines[] = {
     {.depth = 0, .caption = "Help"},
     {.depth = 1, .caption = "Help", .kind = MenuKind::Special},

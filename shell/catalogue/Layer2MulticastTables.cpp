@@ -19,17 +19,21 @@ const VnOptionList kVersion1Version2Options(kVersion1Version2Pairs);
 
 // IGMP Snooping > Global Settings
 const VnSNMPVarDesc kIgmpSnoopingGlobalSettingsVars[] = {
-    {ENTERPRISE_ROOT ".12.73.1.1", "Global State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
+    {ENTERPRISE_ROOT ".12.73.1.1", "Global State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kEnabledDisabledOptions},
     {ENTERPRISE_ROOT ".12.73.1.3", "Max Data Driven Learning Count", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
-    {nullptr}};
+    {nullptr},
+};
 const ConfigList kIgmpSnoopingGlobalSettingsLists[] = {{.table = kIgmpSnoopingGlobalSettingsVars}};
 const ConfigCommand kIgmpSnoopingGlobalSettings{.lists = kIgmpSnoopingGlobalSettingsLists};
 
 // IGMP Snooping > General Information
 const VnSNMPVarDesc kIgmpGeneralInformationVars[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.7.1", "Max Supported VLANs", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.7.2", "Max IP Group Number Per VLAN", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".11.113.1.1.2.7.2", "Max IP Group Number Per VLAN", VN_SYNTAX_INTEGER,
+     VN_ACCESS_READONLY},
+    {nullptr},
+};
 const ConfigList kIgmpGeneralInformationLists[] = {{.table = kIgmpGeneralInformationVars}};
 const ConfigCommand kIgmpGeneralInformation{.lists = kIgmpGeneralInformationLists};
 
@@ -39,19 +43,32 @@ const VnSNMPVarDesc kIgmpSnoopingControlTableVars[] = {
     {ENTERPRISE_ROOT ".12.73.3.1.1.1.5", "Query Interval", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".12.73.3.1.1.1.10", "Max Response Time", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".12.73.3.1.1.1.15", "Robustness Value", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".12.73.3.1.1.1.20", "Last Member Query Interval", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".12.73.3.1.1.1.25", "Querier State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
-    {ENTERPRISE_ROOT ".12.73.3.1.1.1.30", "Querier Role", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kQuerierNonQuerierOptions},
+    {ENTERPRISE_ROOT ".12.73.3.1.1.1.20", "Last Member Query Interval", VN_SYNTAX_INTEGER,
+     VN_ACCESS_READWRITE},
+    {ENTERPRISE_ROOT ".12.73.3.1.1.1.25", "Querier State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kEnabledDisabledOptions},
+    {ENTERPRISE_ROOT ".12.73.3.1.1.1.30", "Querier Role", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY,
+     &kQuerierNonQuerierOptions},
     {ENTERPRISE_ROOT ".12.73.3.1.1.1.35", "Querier IP", VN_SYNTAX_IPADDRESS, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.73.3.1.1.1.40", "Querier Expiry Time", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {ENTERPRISE_ROOT ".12.73.3.1.1.1.45", "State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
-    {ENTERPRISE_ROOT ".12.73.3.1.1.1.50", "Fast Leave State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
-    {ENTERPRISE_ROOT ".12.73.3.1.1.1.60", "Version", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kVersion1Version2Version3Options},
-    {ENTERPRISE_ROOT ".12.73.3.1.1.1.70", "Data DrivenLearning AgedOut State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
-    {nullptr}};
-const ConfigFormat kIgmpSnoopingControlTableFormats[] = {{1, "%i{n1x65535l5}"}, {2, "%i{n1x25l2}"}, {3, "%i{n1x255l3}"}, {4, "%i{n1x25l2}"}};
+    {ENTERPRISE_ROOT ".12.73.3.1.1.1.45", "State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kEnabledDisabledOptions},
+    {ENTERPRISE_ROOT ".12.73.3.1.1.1.50", "Fast Leave State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kEnabledDisabledOptions},
+    {ENTERPRISE_ROOT ".12.73.3.1.1.1.60", "Version", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kVersion1Version2Version3Options},
+    {ENTERPRISE_ROOT ".12.73.3.1.1.1.70", "Data DrivenLearning AgedOut State", VN_SYNTAX_INTEGER,
+     VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
+    {nullptr},
+};
+const ConfigFormat kIgmpSnoopingControlTableFormats[] = {
+    {1, "%i{n1x65535l5}"}, {2, "%i{n1x25l2}"}, {3, "%i{n1x255l3}"}, {4, "%i{n1x25l2}"}};
 const ConfigList kIgmpSnoopingControlTableLists[] = {
-    {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = kIgmpSnoopingControlTableVars, .formats = kIgmpSnoopingControlTableFormats},
+    {.panel = PanelKind::Table,
+     .itemType = MVT_UMV,
+     .keyCount = 1,
+     .table = kIgmpSnoopingControlTableVars,
+     .formats = kIgmpSnoopingControlTableFormats},
 };
 const ConfigCommand kIgmpSnoopingControlTable{.lists = kIgmpSnoopingControlTableLists};
 
@@ -60,7 +77,8 @@ const VnSNMPVarDesc kIgmpQueryInformationVars[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.7.4.1.1", "VLAN ID", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
     {ENTERPRISE_ROOT ".11.113.1.1.2.7.4.1.2", "Query Count", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".11.113.1.1.2.7.4.1.3", "TX Query Count", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {nullptr}};
+    {nullptr},
+};
 const ConfigList kIgmpQueryInformationLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = kIgmpQueryInformationVars},
 };
@@ -72,7 +90,8 @@ const VnSNMPVarDesc kIgmpHostTableVars[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.7.13.1.2", "Host Group", VN_SYNTAX_IPADDRESS, VN_ACCESS_NOTACCESS},
     {ENTERPRISE_ROOT ".11.113.1.1.2.7.13.1.3", "Port", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
     {ENTERPRISE_ROOT ".11.113.1.1.2.7.13.1.4", "IP", VN_SYNTAX_IPADDRESS, VN_ACCESS_READONLY},
-    {nullptr}};
+    {nullptr},
+};
 const ConfigList kIgmpHostTableLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_FMV, .keyCount = 4, .table = kIgmpHostTableVars},
 };
@@ -82,17 +101,24 @@ const ConfigCommand kIgmpHostTable{.lists = kIgmpHostTableLists, .noEditButton =
 const VnSNMPVarDesc kIgmpAccessAuthenticationTableVars[] = {
     {"", "IGMP Router Port VLAN ID", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
     {ENTERPRISE_ROOT ".11.113.1.1.2.7.7.1.1", "Port", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.7.7.1.2", "State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kDisabledEnabledOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".11.113.1.1.2.7.7.1.2", "State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kDisabledEnabledOptions},
+    {nullptr},
+};
 const ConfigList kIgmpAccessAuthenticationTableLists[] = {
-    {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = kIgmpAccessAuthenticationTableVars},
+    {.panel = PanelKind::Table,
+     .itemType = MVT_UMV,
+     .keyCount = 1,
+     .table = kIgmpAccessAuthenticationTableVars},
 };
 const ConfigCommand kIgmpAccessAuthenticationTable{.lists = kIgmpAccessAuthenticationTableLists};
 
 // IGMP Snooping > Dynamic IP Multicast Max Entry
 const VnSNMPVarDesc kIgmpDynamicIpMulticastMaxEntryVars[] = {
-    {ENTERPRISE_ROOT ".11.113.1.1.2.7.12.1", "IGMP Dynamic IP Multicast Max Entry", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".11.113.1.1.2.7.12.1", "IGMP Dynamic IP Multicast Max Entry", VN_SYNTAX_INTEGER,
+     VN_ACCESS_READWRITE},
+    {nullptr},
+};
 const ConfigFormat kIgmpDynamicIpMulticastMaxEntryFormats[] = {{0, "%i{n1x256l3}"}};
 const ConfigList kIgmpDynamicIpMulticastMaxEntryLists[] = {
     {.table = kIgmpDynamicIpMulticastMaxEntryVars, .formats = kIgmpDynamicIpMulticastMaxEntryFormats},
@@ -101,8 +127,10 @@ const ConfigCommand kIgmpDynamicIpMulticastMaxEntry{.lists = kIgmpDynamicIpMulti
 
 // MLD Snooping > Global Settings
 const VnSNMPVarDesc kMldSnoopingGlobalSettingsVars[] = {
-    {ENTERPRISE_ROOT ".12.34.1.1", "MLD Snooping Global State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kAdminDisabledEnabledOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".12.34.1.1", "MLD Snooping Global State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kAdminDisabledEnabledOptions},
+    {nullptr},
+};
 const ConfigList kMldSnoopingGlobalSettingsLists[] = {{.table = kMldSnoopingGlobalSettingsVars}};
 const ConfigCommand kMldSnoopingGlobalSettings{.lists = kMldSnoopingGlobalSettingsLists};
 
@@ -113,22 +141,34 @@ const VnSNMPVarDesc kMldSnoopingControlTableVars[] = {
     {ENTERPRISE_ROOT ".12.34.3.2.1.3", "Max Response Time", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".12.34.3.2.1.4", "Robustness", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".12.34.3.2.1.5", "Last Member Query Interval", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".12.34.3.2.1.10", "Current State", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kOtherQuerierNonQuerierOptions},
-    {ENTERPRISE_ROOT ".12.34.3.2.1.11", "Control State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kOtherDisableEnableOptions},
-    {ENTERPRISE_ROOT ".12.34.3.2.1.12", "Fast Done State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kOtherDisableEnableOptions},
-    {ENTERPRISE_ROOT ".12.34.3.2.1.13", "Version", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kVersion1Version2Options},
-    {nullptr}};
-const ConfigFormat kMldSnoopingControlTableFormats[] = {{1, "%i{n1x65535l5}"}, {2, "%i{n1x25l2}"}, {3, "%i{n1x255l3}"}, {4, "%i{n1x25l2}"}};
+    {ENTERPRISE_ROOT ".12.34.3.2.1.10", "Current State", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY,
+     &kOtherQuerierNonQuerierOptions},
+    {ENTERPRISE_ROOT ".12.34.3.2.1.11", "Control State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kOtherDisableEnableOptions},
+    {ENTERPRISE_ROOT ".12.34.3.2.1.12", "Fast Done State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kOtherDisableEnableOptions},
+    {ENTERPRISE_ROOT ".12.34.3.2.1.13", "Version", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY,
+     &kVersion1Version2Options},
+    {nullptr},
+};
+const ConfigFormat kMldSnoopingControlTableFormats[] = {
+    {1, "%i{n1x65535l5}"}, {2, "%i{n1x25l2}"}, {3, "%i{n1x255l3}"}, {4, "%i{n1x25l2}"}};
 const ConfigList kMldSnoopingControlTableLists[] = {
-    {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = kMldSnoopingControlTableVars, .formats = kMldSnoopingControlTableFormats},
+    {.panel = PanelKind::Table,
+     .itemType = MVT_UMV,
+     .keyCount = 1,
+     .table = kMldSnoopingControlTableVars,
+     .formats = kMldSnoopingControlTableFormats},
 };
 const ConfigCommand kMldSnoopingControlTable{.lists = kMldSnoopingControlTableLists};
 
 // MLD Snooping > Counter Total Rx Query\n Table
 const VnSNMPVarDesc kCounterTotalRxQueryTableVars[] = {
     {"", "VLAN ID", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
-    {ENTERPRISE_ROOT ".12.73.2.2.3.1.20", "VLAN Counter Total RX Query", VN_SYNTAX_COUNTER, VN_ACCESS_READONLY},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".12.73.2.2.3.1.20", "VLAN Counter Total RX Query", VN_SYNTAX_COUNTER,
+     VN_ACCESS_READONLY},
+    {nullptr},
+};
 const ConfigList kCounterTotalRxQueryTableLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_FMV, .keyCount = 1, .table = kCounterTotalRxQueryTableVars},
 };

@@ -6,9 +6,11 @@
 
 namespace layer2 {
 
-const VnOptionPair kSystemRebootPairs[] = {
-    {1, "other"}, {2, "reboot"}, {3, "save-config-and-reboot"},
-    {4, "reboot-and-load-factory-default-config"}, {0, nullptr}};
+const VnOptionPair kSystemRebootPairs[] = {{1, "other"},
+                                           {2, "reboot"},
+                                           {3, "save-config-and-reboot"},
+                                           {4, "reboot-and-load-factory-default-config"},
+                                           {0, nullptr}};
 const VnOptionList kSystemRebootOptions(kSystemRebootPairs);
 const VnOptionPair kNormalActivePairs[] = {{1, "normal"}, {2, "active"}, {0, nullptr}};
 const VnOptionList kNormalActiveOptions(kNormalActivePairs);
@@ -22,18 +24,22 @@ const VnOptionPair kCopperFiberPairs[] = {{100, "copper"}, {101, "fiber"}, {0, n
 const VnOptionList kCopperFiberOptions(kCopperFiberPairs);
 const VnOptionPair kLinkStatusPairs[] = {{1, "other"}, {2, "link-pass"}, {3, "link-fail"}, {0, nullptr}};
 const VnOptionList kLinkStatusOptions(kLinkStatusPairs);
-const VnOptionPair kNwayStatusPairs[] = {
-    {1, "auto"}, {2, "half-10Mbps"}, {3, "full-10Mbps"}, {4, "half-100Mbps"}, {5, "full-100Mbps"},
-    {7, "full-1Gigabps"}, {0, nullptr}};
+const VnOptionPair kNwayStatusPairs[] = {{1, "auto"},         {2, "half-10Mbps"},  {3, "full-10Mbps"},
+                                         {4, "half-100Mbps"}, {5, "full-100Mbps"}, {7, "full-1Gigabps"},
+                                         {0, nullptr}};
 const VnOptionList kNwayStatusOptions(kNwayStatusPairs);
 const VnOptionPair kFlowControlOperPairs[] = {
     {1, "none"}, {2, "ieee8023x"}, {3, "backPressure"}, {0, nullptr}};
 const VnOptionList kFlowControlOperOptions(kFlowControlOperPairs);
-const VnOptionPair kNwayStatePairs[] = {
-    {1, "nway-auto"}, {2, "nway-disabled-10Mbps-Half"}, {3, "nway-disabled-10Mbps-Full"},
-    {4, "nway-disabled-100Mbps-Half"}, {5, "nway-disabled-100Mbps-Full"},
-    {7, "nway-disabled-1Gigabps-Full"}, {8, "nway-disabled-1Gigabps-Full-Master"},
-    {9, "nway-disabled-1Gigabps-Full-Slave"}, {0, nullptr}};
+const VnOptionPair kNwayStatePairs[] = {{1, "nway-auto"},
+                                        {2, "nway-disabled-10Mbps-Half"},
+                                        {3, "nway-disabled-10Mbps-Full"},
+                                        {4, "nway-disabled-100Mbps-Half"},
+                                        {5, "nway-disabled-100Mbps-Full"},
+                                        {7, "nway-disabled-1Gigabps-Full"},
+                                        {8, "nway-disabled-1Gigabps-Full-Master"},
+                                        {9, "nway-disabled-1Gigabps-Full-Slave"},
+                                        {0, nullptr}};
 const VnOptionList kNwayStateOptions(kNwayStatePairs);
 const VnOptionPair kUnregisteredGroupsPairs[] = {
     {2, "forward-unregistered-groups"}, {3, "filter-unregistered-groups"}, {0, nullptr}};
@@ -49,8 +55,8 @@ const VnOptionPair kPortSecurityModePairs[] = {
     {2, "permanent"}, {3, "deleteOnTimeout"}, {4, "deleteOnReset"}, {0, nullptr}};
 const VnOptionList kPortSecurityModeOptions(kPortSecurityModePairs);
 const VnOptionPair kTrunkAlgorithmPairs[] = {
-    {1, "other"}, {2, "mac-source"}, {3, "mac-destination"}, {4, "mac-source-dest"}, {5, "ip-source"},
-    {6, "ip-destination"}, {7, "ip-source-dest"}, {0, nullptr}};
+    {1, "other"},     {2, "mac-source"},     {3, "mac-destination"}, {4, "mac-source-dest"},
+    {5, "ip-source"}, {6, "ip-destination"}, {7, "ip-source-dest"},  {0, nullptr}};
 const VnOptionList kTrunkAlgorithmOptions(kTrunkAlgorithmPairs);
 const VnOptionPair kActivePassivePairs[] = {{1, "active"}, {2, "passive"}, {0, nullptr}};
 const VnOptionList kActivePassiveOptions(kActivePassivePairs);
@@ -74,29 +80,46 @@ const VnOptionList kShutdownDropOptions(kShutdownDropPairs);
 
 // Layer 2 Device Global Settings
 const VnSNMPVarDesc kLayer2DeviceGlobalSettingsVars[] = {
-    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.1", "System Reboot", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kSystemRebootOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.1", "System Reboot", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kSystemRebootOptions},
     {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.2", "System IP", VN_SYNTAX_IPADDRESS, VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.3", "Subnet Mask", VN_SYNTAX_IPADDRESS, VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.4", "Default Gateway", VN_SYNTAX_IPADDRESS, VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.5", "Management VLAN ID", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.7", "IGMP Snooping", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kAdminDisabledEnabledOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.12", "Clean All Statistic Counter", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kNormalActiveOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.13", "SNMP Authenticate Trap", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.16", "RMON State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kAdminDisabledEnabledOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.17", "IP Auto Configure", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kAdminDisabledEnabledOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.19", "MAC Notify State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kAdminDisabledEnabledOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.20", "MAC Notify History Size", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.7", "IGMP Snooping", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kAdminDisabledEnabledOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.12", "Clean All Statistic Counter", VN_SYNTAX_INTEGER,
+     VN_ACCESS_READWRITE, &kNormalActiveOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.13", "SNMP Authenticate Trap", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kEnabledDisabledOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.16", "RMON State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kAdminDisabledEnabledOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.17", "IP Auto Configure", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kAdminDisabledEnabledOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.19", "MAC Notify State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kAdminDisabledEnabledOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.20", "MAC Notify History Size", VN_SYNTAX_INTEGER,
+     VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.21", "MAC Notify Interval", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.22", "LLDP State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.23", "LLDP Forward Message State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.24", "Asymmetric VLAN State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kAdminDisabledEnabledOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.25", "IGMP Snooping Multicast VLAN State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.26", "VLAN Trunk State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.22", "LLDP State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kEnabledDisabledOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.23", "LLDP Forward Message State", VN_SYNTAX_INTEGER,
+     VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.24", "Asymmetric VLAN State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kAdminDisabledEnabledOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.25", "IGMP Snooping Multicast VLAN State", VN_SYNTAX_INTEGER,
+     VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.26", "VLAN Trunk State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kEnabledDisabledOptions},
     {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.27", "ARP Aging Time", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.28", "Password Encryption State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.30.1", "Web State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kAdminDisabledEnabledOptions},
-    {nullptr}};
-const ConfigFormat kLayer2DeviceGlobalSettingsFormats[] = {{4, "%i{n1x4094l4}"}, {11, "%i{n1x500l3}"}, {12, "%i{n1x2147483647l10}"}};
+    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.28", "Password Encryption State", VN_SYNTAX_INTEGER,
+     VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.30.1", "Web State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kAdminDisabledEnabledOptions},
+    {nullptr},
+};
+const ConfigFormat kLayer2DeviceGlobalSettingsFormats[] = {
+    {4, "%i{n1x4094l4}"}, {11, "%i{n1x500l3}"}, {12, "%i{n1x2147483647l10}"}};
 const ConfigList kLayer2DeviceGlobalSettingsLists[] = {
     {.table = kLayer2DeviceGlobalSettingsVars, .formats = kLayer2DeviceGlobalSettingsFormats},
 };
@@ -106,12 +129,19 @@ const ConfigCommand kLayer2DeviceGlobalSettings{.lists = kLayer2DeviceGlobalSett
 const VnSNMPVarDesc kMulticastFilterTableVars[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.22.2.1.1", "Profile Index", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
     {ENTERPRISE_ROOT ".11.113.1.1.2.22.2.1.2", "Profile Name", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.22.2.1.3", "Add Or Delete State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kNoneAddDeleteOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.22.2.1.3", "Add Or Delete State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kNoneAddDeleteOptions},
     {ENTERPRISE_ROOT ".11.113.1.1.2.22.2.1.4", "Group List", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.22.2.1.5", "Status", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kRowStatusCreateDestroyOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".11.113.1.1.2.22.2.1.5", "Status", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kRowStatusCreateDestroyOptions},
+    {nullptr},
+};
 const ConfigList kMulticastFilterTableLists[] = {
-    {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = kMulticastFilterTableVars, .rowStatus = 4},
+    {.panel = PanelKind::Table,
+     .itemType = MVT_UMV,
+     .keyCount = 1,
+     .table = kMulticastFilterTableVars,
+     .rowStatus = 4},
 };
 const ConfigCommand kMulticastFilterTable{.lists = kMulticastFilterTableLists};
 
@@ -119,20 +149,28 @@ const ConfigCommand kMulticastFilterTable{.lists = kMulticastFilterTableLists};
 const VnSNMPVarDesc kMulticastFilterPortInformationTableVars[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.22.5.1.1", "Port Index", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
     {ENTERPRISE_ROOT ".11.113.1.1.2.22.5.1.2", "Profile Name", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READONLY},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.22.5.1.3", "Port Information Access", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kPermitDenyOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".11.113.1.1.2.22.5.1.3", "Port Information Access", VN_SYNTAX_INTEGER,
+     VN_ACCESS_READONLY, &kPermitDenyOptions},
+    {nullptr},
+};
 const ConfigList kMulticastFilterPortInformationTableLists[] = {
-    {.panel = PanelKind::Table, .itemType = MVT_FMV, .keyCount = 1, .table = kMulticastFilterPortInformationTableVars},
+    {.panel = PanelKind::Table,
+     .itemType = MVT_FMV,
+     .keyCount = 1,
+     .table = kMulticastFilterPortInformationTableVars},
 };
 const ConfigCommand kMulticastFilterPortInformationTable{.lists = kMulticastFilterPortInformationTableLists};
 
 // Multicast Filter > Port Table
 const VnSNMPVarDesc kMulticastFilterPortTableVars[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.22.3.1.1", "GroupPort Index", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.22.3.1.2", "Profile Add Or Delete State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kNoneAddDeleteOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.22.3.1.2", "Profile Add Or Delete State", VN_SYNTAX_INTEGER,
+     VN_ACCESS_READWRITE, &kNoneAddDeleteOptions},
     {ENTERPRISE_ROOT ".11.113.1.1.2.22.3.1.3", "Profile ID", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.22.3.1.4", "Port Access", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kNonePermitDenyOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".11.113.1.1.2.22.3.1.4", "Port Access", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kNonePermitDenyOptions},
+    {nullptr},
+};
 const ConfigList kMulticastFilterPortTableLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = kMulticastFilterPortTableVars},
 };
@@ -140,22 +178,32 @@ const ConfigCommand kMulticastFilterPortTable{.lists = kMulticastFilterPortTable
 
 // Multicast Filter > Port Max Group Table
 const VnSNMPVarDesc kMulticastFilterPortMaxGroupTableVars[] = {
-    {ENTERPRISE_ROOT ".11.113.1.1.2.22.4.1.1", "Max Group Port Index", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.22.4.1.1", "Max Group Port Index", VN_SYNTAX_INTEGER,
+     VN_ACCESS_NOTACCESS},
     {ENTERPRISE_ROOT ".11.113.1.1.2.22.4.1.2", "Max Group", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
-    {nullptr}};
+    {nullptr},
+};
 const ConfigList kMulticastFilterPortMaxGroupTableLists[] = {
-    {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = kMulticastFilterPortMaxGroupTableVars},
+    {.panel = PanelKind::Table,
+     .itemType = MVT_UMV,
+     .keyCount = 1,
+     .table = kMulticastFilterPortMaxGroupTableVars},
 };
 const ConfigCommand kMulticastFilterPortMaxGroupTable{.lists = kMulticastFilterPortMaxGroupTableLists};
 
 // Port Management > Port Information Table
 const VnSNMPVarDesc kPortInformationTableVars[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.2.1.1.1", "Port Index", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.2.1.1.2", "Medium Type", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS, &kCopperFiberOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.2.1.1.4", "Link Status", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kLinkStatusOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.2.1.1.5", "Nway Status", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kNwayStatusOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.2.1.1.10", "Flow Control Oper Status", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kFlowControlOperOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".11.113.1.1.2.2.1.1.2", "Medium Type", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS,
+     &kCopperFiberOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.2.1.1.4", "Link Status", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY,
+     &kLinkStatusOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.2.1.1.5", "Nway Status", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY,
+     &kNwayStatusOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.2.1.1.10", "Flow Control Oper Status", VN_SYNTAX_INTEGER,
+     VN_ACCESS_READONLY, &kFlowControlOperOptions},
+    {nullptr},
+};
 const ConfigList kPortInformationTableLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_FMV, .keyCount = 2, .table = kPortInformationTableVars},
 };
@@ -164,16 +212,25 @@ const ConfigCommand kPortInformationTable{.lists = kPortInformationTableLists};
 // Port Management > Port Control Table
 const VnSNMPVarDesc kPortControlTableVars[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.2.2.1.1", "Port Index", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.2.2.1.2", "Medium Type", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kCopperFiberOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.2.2.1.3", "Admin State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kAdminDisabledEnabledOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.2.2.1.4", "Nway State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kNwayStateOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.2.2.1.5", "Flow Control State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kAdminDisabledEnabledOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.2.2.1.2", "Medium Type", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY,
+     &kCopperFiberOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.2.2.1.3", "Admin State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kAdminDisabledEnabledOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.2.2.1.4", "Nway State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kNwayStateOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.2.2.1.5", "Flow Control State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kAdminDisabledEnabledOptions},
     {ENTERPRISE_ROOT ".11.113.1.1.2.2.2.1.6", "Description", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.2.2.1.7", "Address Learning", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kAdminDisabledEnabledOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.2.2.1.8", "MAC Notify State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kAdminDisabledEnabledOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.2.2.1.9", "Multicast filter", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kUnregisteredGroupsOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.2.2.1.10", "MDIX State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kMdixStateOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".11.113.1.1.2.2.2.1.7", "Address Learning", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kAdminDisabledEnabledOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.2.2.1.8", "MAC Notify State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kAdminDisabledEnabledOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.2.2.1.9", "Multicast filter", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kUnregisteredGroupsOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.2.2.1.10", "MDIX State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kMdixStateOptions},
+    {nullptr},
+};
 const ConfigList kPortControlTableLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 2, .table = kPortControlTableVars},
 };
@@ -182,11 +239,15 @@ const ConfigCommand kPortControlTable{.lists = kPortControlTableLists, .timeout 
 // Port Management > Error Port Table
 const VnSNMPVarDesc kErrorPortTableVars[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.2.3.1.1", "Index", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.2.3.1.2", "State", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kDisabledEnabledOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.2.3.1.3", "Status", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kOtherErrDisabledOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.2.3.1.4", "Reason", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kErrorReasonOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.2.3.1.2", "State", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY,
+     &kDisabledEnabledOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.2.3.1.3", "Status", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY,
+     &kOtherErrDisabledOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.2.3.1.4", "Reason", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY,
+     &kErrorReasonOptions},
     {ENTERPRISE_ROOT ".11.113.1.1.2.2.3.1.5", "Description", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READONLY},
-    {nullptr}};
+    {nullptr},
+};
 const ConfigList kErrorPortTableLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_FMV, .keyCount = 1, .table = kErrorPortTableVars},
 };
@@ -194,16 +255,20 @@ const ConfigCommand kErrorPortTable{.lists = kErrorPortTableLists};
 
 // Port Management > Jumbo Frame Settings
 const VnSNMPVarDesc kJumboFrameSettingsVars[] = {
-    {ENTERPRISE_ROOT ".11.113.1.1.2.2.4", "Jumbo Frame State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.2.4", "Jumbo Frame State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kEnabledDisabledOptions},
     {ENTERPRISE_ROOT ".11.113.1.1.2.2.5", "Max Size", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {nullptr}};
+    {nullptr},
+};
 const ConfigList kJumboFrameSettingsLists[] = {{.table = kJumboFrameSettingsVars}};
 const ConfigCommand kJumboFrameSettings{.lists = kJumboFrameSettingsLists};
 
 // Port Management > Port Security Table > Port Security Trap Log State
 const VnSNMPVarDesc kPortSecurityTrapLogStateVars[] = {
-    {ENTERPRISE_ROOT ".11.113.1.1.2.15.2", "Port Security Trap Log State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kAdminEnableDisableOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".11.113.1.1.2.15.2", "Port Security Trap Log State", VN_SYNTAX_INTEGER,
+     VN_ACCESS_READWRITE, &kAdminEnableDisableOptions},
+    {nullptr},
+};
 const ConfigList kPortSecurityTrapLogStateLists[] = {{.table = kPortSecurityTrapLogStateVars}};
 const ConfigCommand kPortSecurityTrapLogState{.lists = kPortSecurityTrapLogStateLists};
 
@@ -211,10 +276,14 @@ const ConfigCommand kPortSecurityTrapLogState{.lists = kPortSecurityTrapLogState
 const VnSNMPVarDesc kPortSecurityControlVars[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.15.1.1.1", "Port Index", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
     {ENTERPRISE_ROOT ".11.113.1.1.2.15.1.1.2", "Max Learn Address", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.15.1.1.3", "Mode", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kPortSecurityModeOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.15.1.1.4", "Admin State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kAdminEnableDisableOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.15.1.1.5", "Clear Control", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kOtherStartOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".11.113.1.1.2.15.1.1.3", "Mode", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kPortSecurityModeOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.15.1.1.4", "Admin State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kAdminEnableDisableOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.15.1.1.5", "Clear Control", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kOtherStartOptions},
+    {nullptr},
+};
 const ConfigList kPortSecurityControlLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = kPortSecurityControlVars},
 };
@@ -224,16 +293,20 @@ const ConfigCommand kPortSecurityControl{.lists = kPortSecurityControlLists};
 const VnSNMPVarDesc kTrunkBasicInformationVars[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.4.1", "Max Entries", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".11.113.1.1.2.4.2", "Max Port Members", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.4.4", "Trunk Algorithm", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kTrunkAlgorithmOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".11.113.1.1.2.4.4", "Trunk Algorithm", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kTrunkAlgorithmOptions},
+    {nullptr},
+};
 const ConfigList kTrunkBasicInformationLists[] = {{.table = kTrunkBasicInformationVars}};
 const ConfigCommand kTrunkBasicInformation{.lists = kTrunkBasicInformationLists};
 
 // Port Management > Trunk LACP Port Table
 const VnSNMPVarDesc kTrunkLacpPortTableVars[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.4.5.1.1", "Index", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.4.5.1.2", "Port State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kActivePassiveOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".11.113.1.1.2.4.5.1.2", "Port State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kActivePassiveOptions},
+    {nullptr},
+};
 const ConfigList kTrunkLacpPortTableLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = kTrunkLacpPortTableVars},
 };
@@ -242,8 +315,10 @@ const ConfigCommand kTrunkLacpPortTable{.lists = kTrunkLacpPortTableLists};
 // Port Management > Trunk VLAN Table
 const VnSNMPVarDesc kTrunkVlanTableVars[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.4.6.1.1", "Port", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.4.6.1.2", "State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".11.113.1.1.2.4.6.1.2", "State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kEnabledDisabledOptions},
+    {nullptr},
+};
 const ConfigList kTrunkVlanTableLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = kTrunkVlanTableVars},
 };
@@ -251,8 +326,10 @@ const ConfigCommand kTrunkVlanTable{.lists = kTrunkVlanTableLists};
 
 // QoS > QoS Scheduling Mechanism Control
 const VnSNMPVarDesc kQoSSchedulingMechanismControlVars[] = {
-    {ENTERPRISE_ROOT ".11.113.1.1.2.3.5", "QoS Scheduling Mechanism Control", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kStrictWeightfairNoneOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".11.113.1.1.2.3.5", "QoS Scheduling Mechanism Control", VN_SYNTAX_INTEGER,
+     VN_ACCESS_READWRITE, &kStrictWeightfairNoneOptions},
+    {nullptr},
+};
 const ConfigList kQoSSchedulingMechanismControlLists[] = {{.table = kQoSSchedulingMechanismControlVars}};
 const ConfigCommand kQoSSchedulingMechanismControl{.lists = kQoSSchedulingMechanismControlLists};
 
@@ -263,7 +340,8 @@ const VnSNMPVarDesc kBandwidthControlTableVars[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.3.1.1.3", "TX Rate", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".11.113.1.1.2.3.1.1.4", "RADIUS RX Rate", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".11.113.1.1.2.3.1.1.5", "RADIUS TX Rate", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {nullptr}};
+    {nullptr},
+};
 const ConfigList kBandwidthControlTableLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = kBandwidthControlTableVars},
 };
@@ -273,8 +351,10 @@ const ConfigCommand kBandwidthControlTable{.lists = kBandwidthControlTableLists}
 const VnSNMPVarDesc kSchedulingTableVars[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.3.2.1.1", "Class Index", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
     {ENTERPRISE_ROOT ".11.113.1.1.2.3.2.1.4", "Max Weight", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.3.2.1.5", "Mechanism", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kStrictRoundrobinWeightfairOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".11.113.1.1.2.3.2.1.5", "Mechanism", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY,
+     &kStrictRoundrobinWeightfairOptions},
+    {nullptr},
+};
 const ConfigList kSchedulingTableLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = kSchedulingTableVars},
 };
@@ -284,7 +364,8 @@ const ConfigCommand kSchedulingTable{.lists = kSchedulingTableLists};
 const VnSNMPVarDesc k8021pUserPriorityTableVars[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.3.3.1.1", "Index", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
     {ENTERPRISE_ROOT ".11.113.1.1.2.3.3.1.2", "Class", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
-    {nullptr}};
+    {nullptr},
+};
 const ConfigList k8021pUserPriorityTableLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = k8021pUserPriorityTableVars},
 };
@@ -295,7 +376,8 @@ const VnSNMPVarDesc k8021pDefaultPriorityTableVars[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.3.4.1.1", "Index", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
     {ENTERPRISE_ROOT ".11.113.1.1.2.3.4.1.2", "Default Priority", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".11.113.1.1.2.3.4.1.3", "RADIUS Priority", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {nullptr}};
+    {nullptr},
+};
 const ConfigList k8021pDefaultPriorityTableLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = k8021pDefaultPriorityTableVars},
 };
@@ -304,10 +386,14 @@ const ConfigCommand k8021pDefaultPriorityTable{.lists = k8021pDefaultPriorityTab
 // CoS Management > Priority Table\n
 const VnSNMPVarDesc kPriorityTableVars[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.17.3.1.1.1", "Port", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.17.3.1.1.3", "Ether PRI", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEtherPriorityOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.17.3.1.1.4", "IP PRI", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kIpPriorityOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.17.3.1.1.5", "None", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kValidInvalidOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".11.113.1.1.2.17.3.1.1.3", "Ether PRI", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kEtherPriorityOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.17.3.1.1.4", "IP PRI", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kIpPriorityOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.17.3.1.1.5", "None", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kValidInvalidOptions},
+    {nullptr},
+};
 const ConfigList kPriorityTableLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = kPriorityTableVars},
 };
@@ -317,7 +403,8 @@ const ConfigCommand kPriorityTable{.lists = kPriorityTableLists};
 const VnSNMPVarDesc kToSPriTableVars[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.17.3.4.1.1", "Index", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
     {ENTERPRISE_ROOT ".11.113.1.1.2.17.3.4.1.2", "Class", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
-    {nullptr}};
+    {nullptr},
+};
 const ConfigList kToSPriTableLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = kToSPriTableVars},
 };
@@ -327,7 +414,8 @@ const ConfigCommand kToSPriTable{.lists = kToSPriTableLists};
 const VnSNMPVarDesc kCosDscpPriTableVars[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.17.3.5.1.1", "Index", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
     {ENTERPRISE_ROOT ".11.113.1.1.2.17.3.5.1.2", "Class", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
-    {nullptr}};
+    {nullptr},
+};
 const ConfigList kCosDscpPriTableLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = kCosDscpPriTableVars},
 };
@@ -335,8 +423,10 @@ const ConfigCommand kCosDscpPriTable{.lists = kCosDscpPriTableLists};
 
 // Packet Storm > Global Settings
 const VnSNMPVarDesc kPacketStormGlobalSettingsVars[] = {
-    {ENTERPRISE_ROOT ".12.25.1.2", "Packet Storm Trap Control", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kPacketStormTrapControlOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".12.25.1.2", "Packet Storm Trap Control", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kPacketStormTrapControlOptions},
+    {nullptr},
+};
 const ConfigList kPacketStormGlobalSettingsLists[] = {{.table = kPacketStormGlobalSettingsVars}};
 const ConfigCommand kPacketStormGlobalSettings{.lists = kPacketStormGlobalSettingsLists};
 
@@ -344,13 +434,18 @@ const ConfigCommand kPacketStormGlobalSettings{.lists = kPacketStormGlobalSettin
 const VnSNMPVarDesc kPacketStormControlTableVars[] = {
     {ENTERPRISE_ROOT ".12.25.3.1.1.1", "Port Index", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
     {ENTERPRISE_ROOT ".12.25.3.1.1.2", "threshold", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".12.25.3.1.1.3", "Broadcast Status", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kDisabledEnabledOptions},
-    {ENTERPRISE_ROOT ".12.25.3.1.1.4", "Multicast Status", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kDisabledEnabledOptions},
-    {ENTERPRISE_ROOT ".12.25.3.1.1.5", "Unicast Status", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kDisabledEnabledOptions},
-    {ENTERPRISE_ROOT ".12.25.3.1.1.6", "Action Status", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kShutdownDropOptions},
+    {ENTERPRISE_ROOT ".12.25.3.1.1.3", "Broadcast Status", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kDisabledEnabledOptions},
+    {ENTERPRISE_ROOT ".12.25.3.1.1.4", "Multicast Status", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kDisabledEnabledOptions},
+    {ENTERPRISE_ROOT ".12.25.3.1.1.5", "Unicast Status", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kDisabledEnabledOptions},
+    {ENTERPRISE_ROOT ".12.25.3.1.1.6", "Action Status", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kShutdownDropOptions},
     {ENTERPRISE_ROOT ".12.25.3.1.1.7", "Count Down", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".12.25.3.1.1.8", "Time Interval", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
-    {nullptr}};
+    {nullptr},
+};
 const ConfigList kPacketStormControlTableLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = kPacketStormControlTableVars},
 };
@@ -362,14 +457,17 @@ const VnSNMPVarDesc kAggregatorTableVars[] = {
     {ENTERPRISE_ROOT ".12.4.1.1.1.1.2", "MAC Address", VN_SYNTAX_MACADDRESS, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.4.1.1.1.1.3", "Actor System Priority", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.4.1.1.1.1.4", "Actor System ID", VN_SYNTAX_MACADDRESS, VN_ACCESS_READONLY},
-    {ENTERPRISE_ROOT ".12.4.1.1.1.1.5", "Aggregate Or Individual", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kTrueFalseOptions},
+    {ENTERPRISE_ROOT ".12.4.1.1.1.1.5", "Aggregate Or Individual", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY,
+     &kTrueFalseOptions},
     {ENTERPRISE_ROOT ".12.4.1.1.1.1.6", "Actor Admin Value Key", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.4.1.1.1.1.7", "Actor Operational Value Key", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.4.1.1.1.1.8", "Partner System ID", VN_SYNTAX_MACADDRESS, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.4.1.1.1.1.9", "Partner System Priority", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {ENTERPRISE_ROOT ".12.4.1.1.1.1.10", "Partner Operational Value Key", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
+    {ENTERPRISE_ROOT ".12.4.1.1.1.1.10", "Partner Operational Value Key", VN_SYNTAX_INTEGER,
+     VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.4.1.1.1.1.11", "Collector Max Delay", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {nullptr}};
+    {nullptr},
+};
 const ConfigList kAggregatorTableLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_FMV, .keyCount = 1, .table = kAggregatorTableVars},
 };
@@ -379,7 +477,8 @@ const ConfigCommand kAggregatorTable{.lists = kAggregatorTableLists};
 const VnSNMPVarDesc kAggregatorPortListVars[] = {
     {ENTERPRISE_ROOT ".12.4.1.1.1.1.1", "    Index ", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
     {ENTERPRISE_ROOT ".12.4.1.1.2.1.1", "     Ports    ", VN_SYNTAX_BITSTR, VN_ACCESS_READONLY},
-    {nullptr}};
+    {nullptr},
+};
 const ConfigList kAggregatorPortListLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_FMV, .keyCount = 1, .table = kAggregatorPortListVars},
 };
@@ -392,8 +491,10 @@ const VnSNMPVarDesc kAggregatorPortTableVars[] = {
     {ENTERPRISE_ROOT ".12.4.1.2.1.1.3", "Actor System ID", VN_SYNTAX_MACADDRESS, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.4.1.2.1.1.4", "Actor Admin Key", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.4.1.2.1.1.5", "Actor Oper Key", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {ENTERPRISE_ROOT ".12.4.1.2.1.1.6", "Partner Admin System Priority", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {ENTERPRISE_ROOT ".12.4.1.2.1.1.7", "Partner Oper System Priority", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
+    {ENTERPRISE_ROOT ".12.4.1.2.1.1.6", "Partner Admin System Priority", VN_SYNTAX_INTEGER,
+     VN_ACCESS_READONLY},
+    {ENTERPRISE_ROOT ".12.4.1.2.1.1.7", "Partner Oper System Priority", VN_SYNTAX_INTEGER,
+     VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.4.1.2.1.1.8", "Partner Admin System ID", VN_SYNTAX_MACADDRESS, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.4.1.2.1.1.9", "Partner Oper System ID", VN_SYNTAX_MACADDRESS, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.4.1.2.1.1.10", "Partner Admin Key", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
@@ -404,14 +505,16 @@ const VnSNMPVarDesc kAggregatorPortTableVars[] = {
     {ENTERPRISE_ROOT ".12.4.1.2.1.1.15", "Actor Port Priority", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.4.1.2.1.1.16", "Partner Admin Port", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.4.1.2.1.1.17", "Partner Oper Port", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {ENTERPRISE_ROOT ".12.4.1.2.1.1.18", "Partner Admin Port Priority", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
+    {ENTERPRISE_ROOT ".12.4.1.2.1.1.18", "Partner Admin Port Priority", VN_SYNTAX_INTEGER,
+     VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.4.1.2.1.1.19", "Partner Oper Port Priority", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.4.1.2.1.1.20", "Actor Admin State", VN_SYNTAX_BITSTR, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.4.1.2.1.1.21", "Actor Oper State", VN_SYNTAX_BITSTR, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.4.1.2.1.1.22", "Partner Admin State", VN_SYNTAX_BITSTR, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.4.1.2.1.1.23", "Partner Oper State", VN_SYNTAX_BITSTR, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.4.1.2.1.1.24", "Aggregate Or Individual", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {nullptr}};
+    {nullptr},
+};
 const ConfigList kAggregatorPortTableLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_FMV, .keyCount = 1, .table = kAggregatorPortTableVars},
 };

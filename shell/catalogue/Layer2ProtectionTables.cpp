@@ -35,12 +35,16 @@ const VnOptionList kSwitchIpSwitchMacUdfStringOptions(kSwitchIpSwitchMacUdfStrin
 
 // Loopback Detection  > Loop Detect Control
 const VnSNMPVarDesc kLoopDetectControlVars[] = {
-    {ENTERPRISE_ROOT ".11.113.1.1.2.21.1.1", "Admin State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.21.1.1", "Admin State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kEnabledDisabledOptions},
     {ENTERPRISE_ROOT ".11.113.1.1.2.21.1.2", "Interval", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".11.113.1.1.2.21.1.3", "Recover Time", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.21.1.4", "Mode", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kVlanBasedPortBasedOptions},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.21.1.5", "Trap Mode", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kLoopTrapModeOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".11.113.1.1.2.21.1.4", "Mode", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kVlanBasedPortBasedOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.21.1.5", "Trap Mode", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kLoopTrapModeOptions},
+    {nullptr},
+};
 const ConfigFormat kLoopDetectControlFormats[] = {{1, "%i{n1x32767l5}"}, {2, "%i{n0x1000000l7}"}};
 const ConfigList kLoopDetectControlLists[] = {
     {.table = kLoopDetectControlVars, .formats = kLoopDetectControlFormats},
@@ -50,10 +54,13 @@ const ConfigCommand kLoopDetectControl{.lists = kLoopDetectControlLists};
 // Loopback Detection  > Loop Detect Port Table
 const VnSNMPVarDesc kLoopDetectPortTableVars[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.21.2.1.1.1", "Index", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.21.2.1.1.2", "State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.21.2.1.1.2", "State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kEnabledDisabledOptions},
     {ENTERPRISE_ROOT ".11.113.1.1.2.21.2.1.1.3", "Loop VLAN", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READONLY},
-    {ENTERPRISE_ROOT ".11.113.1.1.2.21.2.1.1.4", "Status", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kLoopStatusOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".11.113.1.1.2.21.2.1.1.4", "Status", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY,
+     &kLoopStatusOptions},
+    {nullptr},
+};
 const ConfigList kLoopDetectPortTableLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = kLoopDetectPortTableVars},
 };
@@ -62,7 +69,8 @@ const ConfigCommand kLoopDetectPortTable{.lists = kLoopDetectPortTableLists};
 // BPDU Tunnel > Global Settings
 const VnSNMPVarDesc kBpduTunnelGlobalSettingsVars[] = {
     {ENTERPRISE_ROOT ".12.60.1.1", "State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
-    {nullptr}};
+    {nullptr},
+};
 const ConfigList kBpduTunnelGlobalSettingsLists[] = {{.table = kBpduTunnelGlobalSettingsVars}};
 const ConfigCommand kBpduTunnelGlobalSettings{.lists = kBpduTunnelGlobalSettingsLists};
 
@@ -70,17 +78,22 @@ const ConfigCommand kBpduTunnelGlobalSettings{.lists = kBpduTunnelGlobalSettings
 const VnSNMPVarDesc kBpduTunnelInformationVars[] = {
     {ENTERPRISE_ROOT ".12.60.2.1", "STP Multicast Address", VN_SYNTAX_MACADDRESS, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.60.2.2", "GVRP Multicast Address", VN_SYNTAX_MACADDRESS, VN_ACCESS_READONLY},
-    {nullptr}};
+    {nullptr},
+};
 const ConfigList kBpduTunnelInformationLists[] = {{.table = kBpduTunnelInformationVars}};
 const ConfigCommand kBpduTunnelInformation{.lists = kBpduTunnelInformationLists};
 
 // BPDU Tunnel > Tunnel Table
 const VnSNMPVarDesc kBpduTunnelTableVars[] = {
     {ENTERPRISE_ROOT ".12.60.3.1.1.1", "Port Index", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
-    {ENTERPRISE_ROOT ".12.60.3.1.1.2", "Port Type", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kNoneTunnelUplinkOptions},
-    {ENTERPRISE_ROOT ".12.60.3.1.1.3", "STP State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
-    {ENTERPRISE_ROOT ".12.60.3.1.1.4", "GVRP State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".12.60.3.1.1.2", "Port Type", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kNoneTunnelUplinkOptions},
+    {ENTERPRISE_ROOT ".12.60.3.1.1.3", "STP State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kEnabledDisabledOptions},
+    {ENTERPRISE_ROOT ".12.60.3.1.1.4", "GVRP State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kEnabledDisabledOptions},
+    {nullptr},
+};
 const ConfigList kBpduTunnelTableLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = kBpduTunnelTableVars},
 };
@@ -97,7 +110,8 @@ const VnSNMPVarDesc kBpduProtectionGlobalSettingsVars[] = {
     {ENTERPRISE_ROOT ".12.76.1.2", "Recovery Time", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".12.76.1.3", "Trap State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".12.76.1.4", "Log State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
-    {nullptr}};
+    {nullptr},
+};
 const ConfigFormat kBpduProtectionGlobalSettingsFormats[] = {{1, "%i{Z}"}};
 const ConfigList kBpduProtectionGlobalSettingsLists[] = {
     {.table = kBpduProtectionGlobalSettingsVars, .formats = kBpduProtectionGlobalSettingsFormats},
@@ -107,10 +121,14 @@ const ConfigCommand kBpduProtectionGlobalSettings{.lists = kBpduProtectionGlobal
 // BPDU Protection > Port Table
 const VnSNMPVarDesc kBpduProtectionPortTableVars[] = {
     {ENTERPRISE_ROOT ".12.76.3.1.1.1", "Index", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
-    {ENTERPRISE_ROOT ".12.76.3.1.1.2", "State ", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
-    {ENTERPRISE_ROOT ".12.76.3.1.1.3", "Mode ", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kDropBlockShutdownOptions},
-    {ENTERPRISE_ROOT ".12.76.3.1.1.4", "Status  ", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kNormalUnderAttackOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".12.76.3.1.1.2", "State ", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kEnabledDisabledOptions},
+    {ENTERPRISE_ROOT ".12.76.3.1.1.3", "Mode ", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kDropBlockShutdownOptions},
+    {ENTERPRISE_ROOT ".12.76.3.1.1.4", "Status  ", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY,
+     &kNormalUnderAttackOptions},
+    {nullptr},
+};
 const ConfigList kBpduProtectionPortTableLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = kBpduProtectionPortTableVars},
 };
@@ -118,10 +136,14 @@ const ConfigCommand kBpduProtectionPortTable{.lists = kBpduProtectionPortTableLi
 
 // ERPS > Global Settings
 const VnSNMPVarDesc kErpsGlobalSettingsVars[] = {
-    {ENTERPRISE_ROOT ".12.78.1.1", "Admin State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
-    {ENTERPRISE_ROOT ".12.78.1.2", "Log State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
-    {ENTERPRISE_ROOT ".12.78.1.3", "Trap State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".12.78.1.1", "Admin State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kEnabledDisabledOptions},
+    {ENTERPRISE_ROOT ".12.78.1.2", "Log State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kEnabledDisabledOptions},
+    {ENTERPRISE_ROOT ".12.78.1.3", "Trap State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kEnabledDisabledOptions},
+    {nullptr},
+};
 const ConfigList kErpsGlobalSettingsLists[] = {{.table = kErpsGlobalSettingsVars}};
 const ConfigCommand kErpsGlobalSettings{.lists = kErpsGlobalSettingsLists};
 
@@ -129,46 +151,77 @@ const ConfigCommand kErpsGlobalSettings{.lists = kErpsGlobalSettingsLists};
 const VnSNMPVarDesc kErpsVlanTableVars[] = {
     {ENTERPRISE_ROOT ".12.78.3.1.1.1", "VLAN ID", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
     {ENTERPRISE_ROOT ".12.78.3.1.1.2", "West Port", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".12.78.3.1.1.3", "West Port State", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kRingPortStateOptions},
+    {ENTERPRISE_ROOT ".12.78.3.1.1.3", "West Port State", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY,
+     &kRingPortStateOptions},
     {ENTERPRISE_ROOT ".12.78.3.1.1.4", "East Port", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".12.78.3.1.1.5", "East Port State", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kRingPortStateOptions},
-    {ENTERPRISE_ROOT ".12.78.3.1.1.6", "RPL Port", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kNoneWestEastOptions},
-    {ENTERPRISE_ROOT ".12.78.3.1.1.7", "RPL Owner", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
+    {ENTERPRISE_ROOT ".12.78.3.1.1.5", "East Port State", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY,
+     &kRingPortStateOptions},
+    {ENTERPRISE_ROOT ".12.78.3.1.1.6", "RPL Port", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kNoneWestEastOptions},
+    {ENTERPRISE_ROOT ".12.78.3.1.1.7", "RPL Owner", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kEnabledDisabledOptions},
     {ENTERPRISE_ROOT ".12.78.3.1.1.9", "Ring MEL", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".12.78.3.1.1.10", "Holdoff Time", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".12.78.3.1.1.11", "Guard Time", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".12.78.3.1.1.12", "WTR Time", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".12.78.3.1.1.13", "Ring State", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kRingStateOptions},
-    {ENTERPRISE_ROOT ".12.78.3.1.1.15", "R-APS RPL Owner Operation Status", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kActiveInactiveDisabledOptions},
-    {ENTERPRISE_ROOT ".12.78.3.1.1.16", "R-APS Protection VLAN Range List 1to64", VN_SYNTAX_OCTETSTR, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".12.78.3.1.1.17", "R-APS Protection VLAN Range List 65to128", VN_SYNTAX_OCTETSTR, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".12.78.3.1.1.18", "R-APS Protection VLAN Range List 129to192", VN_SYNTAX_OCTETSTR, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".12.78.3.1.1.19", "R-APS Protection VLAN Range List 193to256", VN_SYNTAX_OCTETSTR, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".12.78.3.1.1.20", "R-APS Protection VLAN Range List 257to320", VN_SYNTAX_OCTETSTR, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".12.78.3.1.1.21", "R-APS Protection VLAN Range List 321to384", VN_SYNTAX_OCTETSTR, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".12.78.3.1.1.22", "R-APS Protection VLAN Range List 385to448", VN_SYNTAX_OCTETSTR, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".12.78.3.1.1.23", "R-APS Protection VLAN Range List 449to512", VN_SYNTAX_OCTETSTR, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".12.78.3.1.1.100", "Row Status", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kRowStatusCreateDestroyOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".12.78.3.1.1.13", "Ring State", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY,
+     &kRingStateOptions},
+    {ENTERPRISE_ROOT ".12.78.3.1.1.15", "R-APS RPL Owner Operation Status", VN_SYNTAX_INTEGER,
+     VN_ACCESS_READONLY, &kActiveInactiveDisabledOptions},
+    {ENTERPRISE_ROOT ".12.78.3.1.1.16", "R-APS Protection VLAN Range List 1to64", VN_SYNTAX_OCTETSTR,
+     VN_ACCESS_READWRITE},
+    {ENTERPRISE_ROOT ".12.78.3.1.1.17", "R-APS Protection VLAN Range List 65to128", VN_SYNTAX_OCTETSTR,
+     VN_ACCESS_READWRITE},
+    {ENTERPRISE_ROOT ".12.78.3.1.1.18", "R-APS Protection VLAN Range List 129to192", VN_SYNTAX_OCTETSTR,
+     VN_ACCESS_READWRITE},
+    {ENTERPRISE_ROOT ".12.78.3.1.1.19", "R-APS Protection VLAN Range List 193to256", VN_SYNTAX_OCTETSTR,
+     VN_ACCESS_READWRITE},
+    {ENTERPRISE_ROOT ".12.78.3.1.1.20", "R-APS Protection VLAN Range List 257to320", VN_SYNTAX_OCTETSTR,
+     VN_ACCESS_READWRITE},
+    {ENTERPRISE_ROOT ".12.78.3.1.1.21", "R-APS Protection VLAN Range List 321to384", VN_SYNTAX_OCTETSTR,
+     VN_ACCESS_READWRITE},
+    {ENTERPRISE_ROOT ".12.78.3.1.1.22", "R-APS Protection VLAN Range List 385to448", VN_SYNTAX_OCTETSTR,
+     VN_ACCESS_READWRITE},
+    {ENTERPRISE_ROOT ".12.78.3.1.1.23", "R-APS Protection VLAN Range List 449to512", VN_SYNTAX_OCTETSTR,
+     VN_ACCESS_READWRITE},
+    {ENTERPRISE_ROOT ".12.78.3.1.1.100", "Row Status", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kRowStatusCreateDestroyOptions},
+    {nullptr},
+};
 const ConfigList kErpsVlanTableLists[] = {
-    {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = kErpsVlanTableVars, .rowStatus = 21},
+    {.panel = PanelKind::Table,
+     .itemType = MVT_UMV,
+     .keyCount = 1,
+     .table = kErpsVlanTableVars,
+     .rowStatus = 21},
 };
 const ConfigCommand kErpsVlanTable{.lists = kErpsVlanTableLists};
 
 // PPPoE Circuit ID Insertion
 const VnSNMPVarDesc kPppoeCircuitIdInsertionGlobalVars[] = {
     {ENTERPRISE_ROOT ".12.79.1.1", "State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
-    {nullptr}};
+    {nullptr},
+};
 const VnSNMPVarDesc kPppoeCircuitIdInsertionPortsVars[] = {
     {ENTERPRISE_ROOT ".12.79.1.2.1.1.1", "Index", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
-    {ENTERPRISE_ROOT ".12.79.1.2.1.1.2", "State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
-    {ENTERPRISE_ROOT ".12.79.1.2.1.1.3", "Circuit ID", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kSwitchIpSwitchMacUdfStringOptions},
+    {ENTERPRISE_ROOT ".12.79.1.2.1.1.2", "State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kEnabledDisabledOptions},
+    {ENTERPRISE_ROOT ".12.79.1.2.1.1.3", "Circuit ID", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kSwitchIpSwitchMacUdfStringOptions},
     {ENTERPRISE_ROOT ".12.79.1.2.1.1.4", "UDF String", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READWRITE},
-    {nullptr}};
+    {nullptr},
+};
 const ConfigList kPppoeCircuitIdInsertionLists[] = {
     {.table = kPppoeCircuitIdInsertionGlobalVars, .pageName = "Global State"},
-    {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = kPppoeCircuitIdInsertionPortsVars, .pageName = "Port Settings"},
+    {.panel = PanelKind::Table,
+     .itemType = MVT_UMV,
+     .keyCount = 1,
+     .table = kPppoeCircuitIdInsertionPortsVars,
+     .pageName = "Port Settings"},
 };
-const ConfigCommand kPppoeCircuitIdInsertion{.lists = kPppoeCircuitIdInsertionLists, .height = 450, .pages = true, .caption = "PPPoE Circuit ID Insertion Settings"};
+const ConfigCommand kPppoeCircuitIdInsertion{.lists = kPppoeCircuitIdInsertionLists,
+                                             .height = 450,
+                                             .pages = true,
+                                             .caption = "PPPoE Circuit ID Insertion Settings"};
 
 } // namespace layer2

@@ -3,7 +3,6 @@
 
 namespace {
 
-
 const MenuLine kLines[] = {
     {.depth = 0, .caption = "Refresh", .kind = MenuKind::Special},
 };

@@ -12,24 +12,27 @@ const VnOptionList kCommanderCandidateMemberOptions(kCommanderCandidateMemberPai
 
 // Global Settings
 const VnSNMPVarDesc kGlobalSettingsVars[] = {
-    {ENTERPRISE_ROOT ".12.8.1.2.1", "Admin", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kAdminDisabledEnabledOptions},
+    {ENTERPRISE_ROOT ".12.8.1.2.1", "Admin", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kAdminDisabledEnabledOptions},
     {ENTERPRISE_ROOT ".12.8.1.2.2", "Role State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kCsCasMsOptions},
     {ENTERPRISE_ROOT ".12.8.1.2.3", "Hold Time", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".12.8.1.2.4", "Time Interval", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".12.8.1.2.5", "Group Name", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READWRITE},
-    {nullptr}};
+    {nullptr},
+};
 const ConfigFormat kGlobalSettingsFormats[] = {{2, "%i{n100x255l3}"}, {3, "%i{n30x90l2}"}, {4, "%s{l64}"}};
 const ConfigList kGlobalSettingsLists[] = {{.table = kGlobalSettingsVars, .formats = kGlobalSettingsFormats}};
 const ConfigCommand kGlobalSettings{.lists = kGlobalSettingsLists};
 
 // Information
-const VnSNMPVarDesc kBpduTunnelInformationVars[] = {
+const VnSNMPVarDesc kInformationVars[] = {
     {ENTERPRISE_ROOT ".12.8.1.1.1", "Version", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.8.1.1.2", "Capability", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.8.1.1.3", "Platform", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READONLY},
-    {nullptr}};
-const ConfigList kBpduTunnelInformationLists[] = {{.table = kBpduTunnelInformationVars}};
-const ConfigCommand kBpduTunnelInformation{.lists = kBpduTunnelInformationLists};
+    {nullptr},
+};
+const ConfigList kInformationLists[] = {{.table = kInformationVars}};
+const ConfigCommand kInformation{.lists = kInformationLists};
 
 // Candidate Switch
 const VnSNMPVarDesc kCandidateSwitchVars[] = {
@@ -40,7 +43,8 @@ const VnSNMPVarDesc kCandidateSwitchVars[] = {
     {ENTERPRISE_ROOT ".12.8.1.4.1.5", "Capability", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.8.1.4.1.6", "Platform", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.8.1.4.1.7", "Hold Time", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {nullptr}};
+    {nullptr},
+};
 const ConfigList kCandidateSwitchLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_FMV, .keyCount = 1, .table = kCandidateSwitchVars},
 };
@@ -56,7 +60,8 @@ const VnSNMPVarDesc kGroupInformationVars[] = {
     {ENTERPRISE_ROOT ".12.8.1.5.1.6", "Capability", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.8.1.5.1.7", "Platform", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.8.1.5.1.8", "Hold Time", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {nullptr}};
+    {nullptr},
+};
 const ConfigList kGroupInformationLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_FMV, .keyCount = 1, .table = kGroupInformationVars},
 };
@@ -66,8 +71,10 @@ const ConfigCommand kGroupInformation{.lists = kGroupInformationLists};
 const VnSNMPVarDesc kNeighborSwitchVars[] = {
     {ENTERPRISE_ROOT ".12.8.1.6.1.1", "Received Port", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
     {ENTERPRISE_ROOT ".12.8.1.6.1.2", "MAC Address", VN_SYNTAX_MACADDRESS, VN_ACCESS_NOTACCESS},
-    {ENTERPRISE_ROOT ".12.8.1.6.1.3", "Role State", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kCommanderCandidateMemberOptions},
-    {nullptr}};
+    {ENTERPRISE_ROOT ".12.8.1.6.1.3", "Role State", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY,
+     &kCommanderCandidateMemberOptions},
+    {nullptr},
+};
 const ConfigList kNeighborSwitchLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_FMV, .keyCount = 2, .table = kNeighborSwitchVars},
 };
@@ -75,11 +82,31 @@ const ConfigCommand kNeighborSwitch{.lists = kNeighborSwitchLists};
 
 const MenuLine kLines[] = {
     {.depth = 0, .caption = "Single IP"},
-    {.depth = 1, .caption = "Global Settings", .kind = MenuKind::Config, .title = "Single IP Control", .config = &kGlobalSettings},
-    {.depth = 1, .caption = "Information", .kind = MenuKind::Config, .title = "My Information", .config = &kBpduTunnelInformation},
-    {.depth = 1, .caption = "Member Switch", .kind = MenuKind::Window, .target = "TMSInformationForm", .title = "Member Switch Information"},
-    {.depth = 1, .caption = "Candidate Switch", .kind = MenuKind::Config, .title = "Single IP Candidate Switch Management", .config = &kCandidateSwitch},
-    {.depth = 1, .caption = "Group Information", .kind = MenuKind::Config, .title = "Single IP Group Management", .config = &kGroupInformation},
+    {.depth = 1,
+     .caption = "Global Settings",
+     .kind = MenuKind::Config,
+     .title = "Single IP Control",
+     .config = &kGlobalSettings},
+    {.depth = 1,
+     .caption = "Information",
+     .kind = MenuKind::Config,
+     .title = "My Information",
+     .config = &kInformation},
+    {.depth = 1,
+     .caption = "Member Switch",
+     .kind = MenuKind::Window,
+     .target = "TMSInformationForm",
+     .title = "Member Switch Information"},
+    {.depth = 1,
+     .caption = "Candidate Switch",
+     .kind = MenuKind::Config,
+     .title = "Single IP Candidate Switch Management",
+     .config = &kCandidateSwitch},
+    {.depth = 1,
+     .caption = "Group Information",
+     .kind = MenuKind::Config,
+     .title = "Single IP Group Management",
+     .config = &kGroupInformation},
     {.depth = 1, .caption = "Neighbor Switch", .kind = MenuKind::Config, .config = &kNeighborSwitch},
 };
 

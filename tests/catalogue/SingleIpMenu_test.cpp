@@ -28,7 +28,9 @@ const ExpectedTail kExpectedTails[] = {
     {"Single IP > Neighbor Switch", ""},
 };
 
-TEST(CatalogueSingleIpMenu, KeepsTheMenuShape) { catalogue_checks::CheckAreaShape(SingleIpMenu(), "Single IP"); }
+TEST(CatalogueSingleIpMenu, KeepsTheMenuShape) {
+    catalogue_checks::CheckAreaShape(SingleIpMenu(), "Single IP");
+}
 
 TEST(CatalogueSingleIpMenu, ConfigCommandsMatchTheirCatalogueLines) {
     catalogue_checks::CheckConfigLines(SingleIpMenu(), kExpectedLists);
