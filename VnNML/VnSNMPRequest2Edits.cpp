@@ -95,6 +95,7 @@ VnSNMPRequest2Edits::VnSNMPRequest2Edits(TForm *ownerWindow)
     : VnSNMPRequest2Controls(ownerWindow), constraint(ownerWindow, true) {}
 
 VnSNMPRequest2Edits::~VnSNMPRequest2Edits() {
+    DropPendingRows();
     for (auto &binding : bindings)
         RestoreHandlers(*binding);
     if (listView && listViewAlive_)
@@ -304,8 +305,26 @@ void VnSNMPRequest2Edits::AppendRow() {
         item->SetCaption(texts.front());
         item->SetSubItems(std::vector<std::string>(texts.begin() + 1, texts.end()));
     }
-    listView->addTopLevelItem(item);
+    pendingRows_.append(item);
     GrowColumns(texts);
+}
+
+// Rows join the view in batches: every insertion makes the view lay out all
+// its rows again at the next pass of the event loop, which would make a
+// table of thousands of rows cost the square of its size.
+void VnSNMPRequest2Edits::FlushRows() {
+    if (pendingRows_.isEmpty())
+        return;
+    if (listView && listViewAlive_)
+        listView->addTopLevelItems(pendingRows_);
+    else
+        qDeleteAll(pendingRows_);
+    pendingRows_.clear();
+}
+
+void VnSNMPRequest2Edits::DropPendingRows() {
+    qDeleteAll(pendingRows_);
+    pendingRows_.clear();
 }
 
 // Widens a shown column that a new text does not fit; the cost of a row does
@@ -328,6 +347,7 @@ void VnSNMPRequest2Edits::GrowColumns(const std::vector<std::string> &texts) {
 bool VnSNMPRequest2Edits::ReadSelectedRow() {
     if (!listView || !listViewAlive_)
         return false;
+    FlushRows();
     const TListItem *item = listView->Selected();
     if (!item)
         return false;
@@ -364,6 +384,7 @@ void VnSNMPRequest2Edits::ItemSelected(TListItem *item, bool selected) {
 // ---- hooks ------------------------------------------------------------------------
 
 void VnSNMPRequest2Edits::BeforeGet() {
+    DropPendingRows();
     if (listView && listViewAlive_) {
         RebuildColumns();
         listView->ClearItems();
@@ -384,7 +405,9 @@ void VnSNMPRequest2Edits::RowReceived() {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (now - lastRepaintMs_ >= kRepaintIntervalMs) {
         lastRepaintMs_ = now;
-        ProcessMessages(); // may destroy this binding's window: nothing after it
+        FlushRows();
+        if (!asyncMode)
+            ProcessMessages(); // may destroy this binding's window: nothing after it
     }
 }
 
@@ -400,6 +423,7 @@ void VnSNMPRequest2Edits::CollectValues() {
 }
 
 void VnSNMPRequest2Edits::AfterGet() {
+    FlushRows();
     modified = 0;
     if (listView && listViewAlive_ && request.varList.itemType == MVT_FMV && enableOnSelect)
         EnableControls(false);

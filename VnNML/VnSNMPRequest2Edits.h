@@ -10,7 +10,10 @@
 #include "VnNML/VnEditConstraint.h"
 #include "VnNML/VnSNMPRequest2Controls.h"
 
+#include <QList>
 #include <QPointer>
+
+class QTreeWidgetItem;
 
 #include <functional>
 #include <memory>
@@ -104,8 +107,8 @@ public:
     uint8_t modified = 0;
     uint8_t enableOnSelect = 1;
 
-    // Rows delivered between two passes of the window's message loop while a
-    // table arrives; the view repaints at least this often.
+    // While a table arrives, new rows join the view and (blocking reads) the
+    // window processes its messages at this interval.
     static constexpr int kRepaintIntervalMs = 50;
 
 protected:
@@ -124,6 +127,8 @@ private:
     void RebuildColumns();
     void AppendRow();
     void GrowColumns(const std::vector<std::string> &texts);
+    void FlushRows();
+    void DropPendingRows();
     std::string ColumnText(int entryIndex) const;
     void ShowBinding(const Binding &binding);
     std::string CollectBindingText(const Binding &binding, const std::string &currentValue);
@@ -132,6 +137,7 @@ private:
     std::vector<int> columnWidths_;
     QPointer<QObject> listViewAlive_;
     qint64 lastRepaintMs_ = 0;
+    QList<QTreeWidgetItem *> pendingRows_; // made, not yet in the view
     // Values as the window last had them, for port-list edits of a value
     // cleared before collecting.
     std::vector<std::string> valuesBeforeCollect_;
