@@ -1,5 +1,6 @@
 #include "VnNML/VnSNMPRequest2Controls.h"
 
+#include "VnNML/VnActivity.h"
 #include "VnNML/VnSNMPEventPump.h"
 #include "platform/ExtControls.h"
 #include "platform/Form.h"
@@ -183,6 +184,9 @@ bool VnSNMPRequest2Controls::InCycle() const { return cycle_->depth > 0; }
 
 VnSNMPRequest2Controls::VnSNMPRequest2Controls(TForm *ownerWindow)
     : ownerWindow(ownerWindow), cycle_(std::make_shared<CycleState>()) {
+    // Scripts waiting for the library to go quiet also wait for bindings.
+    static const int busyProbe = AddBusyProbe(AnyBindingBusy);
+    (void)busyProbe;
     LiveBindings().push_back(this);
 }
 

@@ -7,7 +7,8 @@
 // The maker's enterprise subtree (1.3.6.1.4.1 + enterprise number). The number
 // is ours to choose: 32473 is the enterprise number reserved for examples and
 // documentation, so it never clashes with a real device.
-#define KXT_ENTERPRISE_ROOT "1.3.6.1.4.1.32473"
+#include "VnNML/core/VnEnterprise.h"
+#define KXT_ENTERPRISE_ROOT ENTERPRISE_ROOT
 
 namespace kxt::agent {
 

@@ -2,6 +2,7 @@
 // the simulated switch, with real controls offscreen.
 #include "tests/bindings/SimBinding.h"
 
+#include "VnNML/VnActivity.h"
 #include "platform/Automation.h"
 
 #include <QElapsedTimer>
@@ -128,6 +129,7 @@ TEST_F(RefreshApplyTest, AsynchronousWalkOfThreeRows) {
     EXPECT_EQ(binding.busy, 1);
     EXPECT_FALSE(binding.Refresh()) << "a busy binding starts no second cycle";
     EXPECT_TRUE(AnyBindingBusy());
+    EXPECT_TRUE(IsSnmpActivityPending());
     ASSERT_TRUE(binding.WaitUntilIdle(5000));
     EXPECT_FALSE(AnyBindingBusy());
     EXPECT_EQ(binding.rows, 3);
