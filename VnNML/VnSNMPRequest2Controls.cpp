@@ -307,31 +307,40 @@ bool VnSNMPRequest2Controls::RefreshAsync() {
 
 bool VnSNMPRequest2Controls::SendNextRead(bool first) {
     bool ok = false;
-    const std::weak_ptr<CycleState> state = cycle_;
-    request.ReadStepAsync(
-        first,
-        [this, state](void *, const VnSNMPError &error, VnSNMPVarList &) {
-            const auto s = state.lock();
-            if (!s || !s->alive || s->dying)
-                return;
-            ++s->completionsOnStack;
-            ReadCompleted(error);
-            --s->completionsOnStack;
-        },
-        nullptr, ok);
+    request.ReadStepAsync(first, CompletionFor(&VnSNMPRequest2Controls::ReadCompleted), nullptr, ok);
     return ok;
+}
+
+// The engine's completion for this binding: dropped once the binding is
+// gone or going, and counted while it runs the binding's code.
+VnSNMPRequest::Completion VnSNMPRequest2Controls::CompletionFor(void (VnSNMPRequest2Controls::*handler)(const VnSNMPError &)) {
+    const std::weak_ptr<CycleState> state = cycle_;
+    return [this, state, handler](void *, const VnSNMPError &error, VnSNMPVarList &) {
+        const auto s = state.lock();
+        if (!s || !s->alive || s->dying)
+            return;
+        ++s->completionsOnStack;
+        (this->*handler)(error);
+        --s->completionsOnStack;
+    };
+}
+
+void VnSNMPRequest2Controls::CompletedWithError(bool write, const VnSNMPError &error) {
+    busy = 0;
+    lastOp = write ? 1 : 0;
+    if (const DoneClosure &done = write ? onSetDone : onGetDone)
+        done(*this, error);
+    else if (write)
+        SetDone(error);
+    else
+        GetFailed(error);
 }
 
 void VnSNMPRequest2Controls::ReadCompleted(const VnSNMPError &error) {
     CycleScope scope(*this);
     try {
         if (error.code != 0) {
-            busy = 0;
-            lastOp = 0;
-            if (onGetDone)
-                onGetDone(*this, error);
-            else
-                GetFailed(error);
+            CompletedWithError(false, error);
             return;
         }
         if (!IsTable() || !error.done) {
@@ -441,20 +450,9 @@ bool VnSNMPRequest2Controls::ApplyBlocking(const std::string &selection, VnSNMPR
 
 bool VnSNMPRequest2Controls::ApplyAsync(const std::string &selection, VnSNMPRequest::ValueProvider *valueProvider) {
     bool ok = false;
-    const std::weak_ptr<CycleState> state = cycle_;
     try {
         if (request.active)
-            request.WriteAsync(
-                ok,
-                [this, state](void *, const VnSNMPError &error, VnSNMPVarList &) {
-                    const auto s = state.lock();
-                    if (!s || !s->alive || s->dying)
-                        return;
-                    ++s->completionsOnStack;
-                    WriteCompleted(error);
-                    --s->completionsOnStack;
-                },
-                nullptr, false, selection, valueProvider);
+            request.WriteAsync(ok, CompletionFor(&VnSNMPRequest2Controls::WriteCompleted), nullptr, false, selection, valueProvider);
     } catch (...) {
         busy = 0;
         throw;
@@ -468,12 +466,7 @@ void VnSNMPRequest2Controls::WriteCompleted(const VnSNMPError &error) {
     CycleScope scope(*this);
     try {
         if (error.code != 0) {
-            busy = 0;
-            lastOp = 1;
-            if (onSetDone)
-                onSetDone(*this, error);
-            else
-                SetDone(error);
+            CompletedWithError(true, error);
             return;
         }
         AfterSet();

@@ -99,6 +99,8 @@ private:
     bool RefreshBlocking(const CycleScope &scope);
     bool RefreshAsync();
     bool SendNextRead(bool first);
+    VnSNMPRequest::Completion CompletionFor(void (VnSNMPRequest2Controls::*handler)(const VnSNMPError &));
+    void CompletedWithError(bool write, const VnSNMPError &error);
     void ReadCompleted(const VnSNMPError &error);
     void FinishRead(const VnSNMPError &error);
     void StopInactiveWalk();

@@ -6,6 +6,8 @@
 #include "platform/Services.h"
 #include "platform/StdControls.h"
 
+#include "tests/bindings/ExpectLibraryError.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,14 +55,6 @@ protected:
             texts.push_back(edit->Text());
         return texts;
     }
-    void ExpectCode(int code, const std::function<void()> &action) {
-        try {
-            action();
-            ADD_FAILURE() << "no exception, expected " << code;
-        } catch (const VnSNMPException &e) {
-            EXPECT_EQ(e.code(), code) << e.what();
-        }
-    }
 
     std::unique_ptr<TForm> form;
     std::unique_ptr<ExposedBinding> binding;
@@ -82,7 +76,7 @@ TEST_F(EditBindingTest, PortListCheckBoxesWithoutAListView) {
     binding->CollectFromControls();
     EXPECT_EQ(entry.value, "8040");
     entry.value = "C0"; // bit 9 lies beyond the data
-    ExpectCode(-519, [&] { binding->ShowValues(); });
+    ExpectLibraryError(-519, [&] { binding->ShowValues(); });
 }
 
 TEST_F(EditBindingTest, CheckBoxesOfOptionsAndBooleans) {
@@ -112,16 +106,16 @@ TEST_F(EditBindingTest, CheckBoxesOfOptionsAndBooleans) {
     UseEntry(VN_SYNTAX_INTEGER).value = "1";
     binding->Unbind(0);
     binding->BindChoice(0, box);
-    ExpectCode(-517, [&] { binding->ShowValues(); });
+    ExpectLibraryError(-517, [&] { binding->ShowValues(); });
 }
 
 TEST_F(EditBindingTest, ChoiceControlsNeedOptions) {
     UseEntry(VN_SYNTAX_INTEGER);
     auto *combo = new TComboBox(form.get());
-    ExpectCode(-520, [&] { binding->BindComboBox(0, combo); });
-    ExpectCode(-520, [&] { binding->BindChoice(0, new TRadioGroup(form.get())); });
+    ExpectLibraryError(-520, [&] { binding->BindComboBox(0, combo); });
+    ExpectLibraryError(-520, [&] { binding->BindChoice(0, new TRadioGroup(form.get())); });
     UseEntry(VN_SYNTAX_OBJECTID, &kPrefix);
-    ExpectCode(-522, [&] { binding->BindComboBox(0, combo); });
+    ExpectLibraryError(-522, [&] { binding->BindComboBox(0, combo); });
     EXPECT_TRUE(binding->Bindings().empty());
 }
 
@@ -220,8 +214,8 @@ TEST_F(EditBindingTest, MultiEditFaultsAndGaps) {
     VnSNMPVarEntry &ip = UseEntry(VN_SYNTAX_IPADDRESS);
     binding->BindEdit(0, "", Edits(3));
     ip.value = "10.0.0.1";
-    ExpectCode(-522, [&] { binding->ShowValues(); });
-    ExpectCode(-522, [&] { binding->CollectFromControls(); });
+    ExpectLibraryError(-522, [&] { binding->ShowValues(); });
+    ExpectLibraryError(-522, [&] { binding->CollectFromControls(); });
 }
 
 TEST_F(EditBindingTest, PortListTextsInAnEditAndInTheListView) {
@@ -240,7 +234,7 @@ TEST_F(EditBindingTest, PortListTextsInAnEditAndInTheListView) {
     binding->CollectValues();
     EXPECT_EQ(entry.value, "40");
     edit->SetText("9"); // beyond the eight ports of the value
-    ExpectCode(-518, [&] { binding->CollectValues(); });
+    ExpectLibraryError(-518, [&] { binding->CollectValues(); });
 }
 
 const VnSNMPVarDesc kPorts[] = {

@@ -5,6 +5,8 @@
 #include "VnNML/core/VnValueImage.h"
 #include "VnNML/core/VnHexText.h"
 
+#include "tests/bindings/ExpectLibraryError.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,31 +58,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ImageCase{VN_SYNTAX_INTEGER, "(NULL)", "", "(NULL)"},
                       ImageCase{VN_SYNTAX_MACADDRESS, "(NULL)", "", "(NULL)"}));
 
-void ExpectCode(int code, const std::function<void()> &action) {
-    try {
-        action();
-        ADD_FAILURE() << "no exception, expected " << code;
-    } catch (const VnSNMPException &e) {
-        EXPECT_EQ(e.code(), code) << e.what();
-    }
-}
-
 TEST(ValueImage, RefusesWhatIsNoValueOfItsSyntax) {
-    ExpectCode(-518, [] { ValueTextToImage(VN_SYNTAX_INTEGER, "12x"); });
-    ExpectCode(-511, [] { ValueTextToImage(VN_SYNTAX_NULL, "x"); });
-    ExpectCode(-511, [] { ValueTextToImage(99, "1"); });
+    ExpectLibraryError(-518, [] { ValueTextToImage(VN_SYNTAX_INTEGER, "12x"); });
+    ExpectLibraryError(-511, [] { ValueTextToImage(VN_SYNTAX_NULL, "x"); });
+    ExpectLibraryError(-511, [] { ValueTextToImage(99, "1"); });
     // Fewer bytes than a fixed-size syntax needs.
-    ExpectCode(-518, [] { ImageToValueText(VN_SYNTAX_INTEGER, std::string(3, '\0')); });
-    ExpectCode(-518, [] { ImageToValueText(VN_SYNTAX_MACADDRESS, std::string(5, '\0')); });
-    ExpectCode(-518, [] { ImageToValueText(VN_SYNTAX_COUNTER64, std::string(7, '\0')); });
+    ExpectLibraryError(-518, [] { ImageToValueText(VN_SYNTAX_INTEGER, std::string(3, '\0')); });
+    ExpectLibraryError(-518, [] { ImageToValueText(VN_SYNTAX_MACADDRESS, std::string(5, '\0')); });
+    ExpectLibraryError(-518, [] { ImageToValueText(VN_SYNTAX_COUNTER64, std::string(7, '\0')); });
 }
 
 TEST(ValueImage, PartsAtAnOffset) {
     const std::string image = HexTextToBytes("AABBCCDDEEFF0011");
     EXPECT_EQ(BytesToHexText(CutImagePart(VN_SYNTAX_UINT16, image, 2)), "CCDD");
     EXPECT_EQ(BytesToHexText(CutImagePart(VN_SYNTAX_OCTETSTR, image, 6)), "0011");
-    ExpectCode(-519, [&] { CutImagePart(VN_SYNTAX_INTEGER, image, 6); });
-    ExpectCode(-519, [&] { CutImagePart(VN_SYNTAX_OCTETSTR, image, 9); });
+    ExpectLibraryError(-519, [&] { CutImagePart(VN_SYNTAX_INTEGER, image, 6); });
+    ExpectLibraryError(-519, [&] { CutImagePart(VN_SYNTAX_OCTETSTR, image, 9); });
     std::string grown = HexTextToBytes("AA");
     PasteImagePart(grown, 2, HexTextToBytes("0102"));
     EXPECT_EQ(BytesToHexText(grown), "AA000102");
@@ -93,7 +86,7 @@ TEST(ValueImage, BitsCountFromTheMostSignificantBitOfTheFirstByte) {
         if (ImageBit(ports, bit))
             set.push_back(bit);
     EXPECT_EQ(set, (std::vector<int>{0, 1, 9}));
-    ExpectCode(-519, [&] { ImageBit(ports, 16); });
+    ExpectLibraryError(-519, [&] { ImageBit(ports, 16); });
     std::string bits;
     SetImageBit(bits, 9, true);
     SetImageBit(bits, 0, true);
