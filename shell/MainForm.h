@@ -5,10 +5,15 @@
 // session record and into `session`, and sets the menus that depend on them.
 
 #include "platform/Form.h"
+#include "shell/MainMenuBuilder.h"
 #include "shell/StartupParameters.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+class VnSNMPRequest2Edits;
 
 class TMainMenu;
 class TMenuItem;
@@ -24,6 +29,33 @@ inline constexpr const char *kMibFileKey = "\\SOFTWARE\\Vantrel\\Orlinq5.1\\MibF
 inline constexpr std::size_t kHelpFileNameLength = 12;
 inline constexpr const char *kNoParameterMessage = "No parameter input";
 inline constexpr const char *kHelpFileName = "KXT-5100-28F 1-2 20100115.hlp";
+inline constexpr const char *kRefreshQuestion = "Refresh panel may take a long time. Are you sure?";
+inline constexpr const char *kRebootQuestion = "Are you sure to reboot the device?";
+inline constexpr const char *kRebootCaption = "Reboot";
+
+// Opens the generated configuration window of a catalogue line; the
+// configuration-window layer installs it.
+using ConfigWindowOpener = std::function<void(const MenuLine &line, const std::string &title, TForm &mainForm)>;
+void SetConfigWindowOpener(ConfigWindowOpener opener);
+
+// Creates the front panel window inside the main window; the panel layer
+// installs it.
+using FrontPanelFactory = std::function<TForm *(TForm &mainForm, TWinControl &host)>;
+void SetFrontPanelFactory(FrontPanelFactory factory);
+
+// While alive, an SNMPv1 session record is raised to SNMPv2c, for windows
+// that read 64-bit counters; the version is put back on every path.
+class ScopedV2cUpgrade {
+public:
+    explicit ScopedV2cUpgrade(bool wanted);
+    ~ScopedV2cUpgrade();
+    ScopedV2cUpgrade(const ScopedV2cUpgrade &) = delete;
+    ScopedV2cUpgrade &operator=(const ScopedV2cUpgrade &) = delete;
+
+private:
+    bool active_ = false;
+    uint8_t saved_ = 0;
+};
 
 class TMainForm : public TForm {
     Q_OBJECT
@@ -37,9 +69,8 @@ public:
     // ---- controls, named as in the form description ----
     TMainMenu *MainMenu1;
     TMenuItem *SNMPV31; // the whole "SNMP V3" menu: enabled for SNMPv3 sessions only
+    TMenuItem *RMON1;
     TMenuItem *Help1;
-    TMenuItem *Help2;
-    TMenuItem *About1;
     TStatusBar *StatusBar;
     TScrollBox *ScrollBox1;
     TStaticText *ST_RmonState;
@@ -54,19 +85,40 @@ public:
     // Base of the message-file names start-up used.
     const std::string &MessageFileBase() const { return messageFileBase_; }
 
-    // ---- menu commands ----
-    void Help2Click();
-    void About1Click();
+    // The front panel window, once created.
+    TForm *FrontPanel() const { return frontPanel_; }
+    // The menu item of a caption path ("RMON" > "Statistics"), or null.
+    TMenuItem *MenuItemAt(const std::vector<std::string> &captionPath) const;
+    // The catalogue line behind a menu item, or null.
+    const MenuLine *LineOf(const TMenuItem *item) const;
+
+    // ---- commands ----
+    void RunCommand(const MenuLine &line);
+    void HelpClick();
+    void RefreshClick();
+    void RebootClick();
+    void CreateFrontPanel();
+    void CloseChildWindows();
+    void CheckRmonMenu();
 
 private:
     void CreateControls();
     void CreateMainMenu();
     void StartUp(const std::vector<std::string> &arguments);
     void FormCreate();
+    void FormActivate();
     void FormClose(TCloseAction &action);
+    void OpenFeatureWindow(const MenuLine &line);
+    void ShowError(const std::string &message);
 
     std::string profileDirectory_;
     std::string messageFileBase_;
+    BuiltMenu menu_;
+    std::vector<TForm *> childWindows_;
+    TForm *frontPanel_ = nullptr;
+    std::unique_ptr<VnSNMPRequest2Edits> rmonStateRequest_;
+    std::unique_ptr<VnSNMPRequest2Edits> stpVersionRequest_;
+    bool activatedOnce_ = false;
 };
 
 // Step by step pieces of the start-up, shared with tests.

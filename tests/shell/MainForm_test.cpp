@@ -75,24 +75,24 @@ TEST_F(MainFormStartTest, RegistryLocatesMessageFilesAndProfile) {
              dir_.str() + "/profiles/\n");
     File("help/errmsg/common.err", "Fine\n first common\n");
     File("help/errmsg/snmp.msg", "Read [ERROR] at [TIME]\nWrite [ERROR] at [TIME]\n");
-    File("profiles/10.0.0.5.cfg", kProfileSectionLine + "AgentPort=1161\r\nVersion=1\r\nSecurityModel=2\r\n"
+    File("profiles/127.0.0.5.cfg", kProfileSectionLine + "AgentPort=1161\r\nVersion=1\r\nSecurityModel=2\r\n"
                                                         "SecurityLevel=0\r\nAuthProtocol=0\r\nPrivProtocol=0\r\n");
 
-    TMainForm &form = Start({"/I10.0.0.5", "/Rpub", "/Wpriv"});
+    TMainForm &form = Start({"/I127.0.0.5", "/Rpub", "/Wpriv"});
 
     EXPECT_EQ(form.MessageFileBase(), dir_.str() + "/help/");
     EXPECT_EQ(VnMessage(VnMessageTable::Common, 1), " first common");
     EXPECT_EQ(VnMessage(VnMessageTable::StatusTemplates, 1), "Write [ERROR] at [TIME]");
     EXPECT_EQ(form.ProfileDirectory(), dir_.str() + "/profiles/");
     const auto &record = DefaultSessionRecord();
-    EXPECT_EQ(record.device.address, "10.0.0.5");
+    EXPECT_EQ(record.device.address, "127.0.0.5");
     EXPECT_EQ(record.device.port, 1161);
     EXPECT_EQ(record.security.version, VN_SNMP_V2C);
     EXPECT_EQ(record.security.readCommunity, "pub");
     EXPECT_EQ(record.security.writeCommunity, "priv");
     EXPECT_EQ(form.session.portText, "1161");
-    EXPECT_EQ(form.Caption(), "10.0.0.5");
-    EXPECT_EQ(deviceAddressText, "10.0.0.5");
+    EXPECT_EQ(form.Caption(), "127.0.0.5");
+    EXPECT_EQ(deviceAddressText, "127.0.0.5");
     EXPECT_FALSE(form.SNMPV31->Enabled());
     EXPECT_TRUE(messages_->Asked().empty());
     EXPECT_FALSE(ApplicationTerminated());
@@ -101,9 +101,9 @@ TEST_F(MainFormStartTest, RegistryLocatesMessageFilesAndProfile) {
 TEST_F(MainFormStartTest, ProfileDirectoryFromPlatformProgramDirectory) {
     std::filesystem::create_directories(dir_.File("orlinq/bin"));
     Registry("[\\SOFTWARE\\Vantrel\\Orlinq5.1\\ExePath]\nPath=" + dir_.str() + "/orlinq/bin/\n");
-    File("orlinq/Conf/MBF/10.0.0.5.cfg", kProfileSectionLine + "AgentPort=2161\r\nVersion=0\r\n" + kCommunityProfileKeys);
+    File("orlinq/Conf/MBF/127.0.0.5.cfg", kProfileSectionLine + "AgentPort=2161\r\nVersion=0\r\n" + kCommunityProfileKeys);
 
-    TMainForm &form = Start({"/I10.0.0.5", "/Rpub"});
+    TMainForm &form = Start({"/I127.0.0.5", "/Rpub"});
 
     EXPECT_EQ(form.ProfileDirectory(), dir_.str() + "/orlinq/bin/..\\Conf\\MBF\\");
     EXPECT_EQ(DefaultSessionRecord().device.port, 2161);
@@ -112,14 +112,14 @@ TEST_F(MainFormStartTest, ProfileDirectoryFromPlatformProgramDirectory) {
 TEST_F(MainFormStartTest, MibFileKeyReplacesProgramDirectory) {
     Registry("[\\SOFTWARE\\Vantrel\\Orlinq5.1\\ExePath]\nPath=/nowhere/bin/\n"
              "[\\SOFTWARE\\Vantrel\\Orlinq5.1\\MibFile]\nPath=/elsewhere/\n");
-    EXPECT_EQ(Start({"/I10.0.0.5"}).ProfileDirectory(), "/elsewhere/");
+    EXPECT_EQ(Start({"/I127.0.0.5"}).ProfileDirectory(), "/elsewhere/");
 }
 
 TEST_F(MainFormStartTest, WithoutRegistryEverythingIsRelativeToWorkingDirectory) {
     File("errmsg/vnsnmp.err", "Library fine\n");
-    File("10.0.0.5.cfg", kProfileSectionLine + "AgentPort=3161\r\nVersion=0\r\n" + kCommunityProfileKeys);
+    File("127.0.0.5.cfg", kProfileSectionLine + "AgentPort=3161\r\nVersion=0\r\n" + kCommunityProfileKeys);
 
-    TMainForm &form = Start({"/I10.0.0.5", "/Rpub", "/Wpriv"});
+    TMainForm &form = Start({"/I127.0.0.5", "/Rpub", "/Wpriv"});
 
     EXPECT_EQ(form.MessageFileBase(), "");
     EXPECT_EQ(form.ProfileDirectory(), "");
@@ -131,14 +131,14 @@ TEST_F(MainFormStartTest, HelpPathNoLongerThanItsFileNameGivesNoBase) {
     File("errmsg/common.err", "from working directory\n");
     Registry(std::string("[\\SOFTWARE\\Vantrel\\Modules\\HelpPath]\n") + kDeviceTypeOid + "=KXT5110M.hlp\n");
 
-    TMainForm &form = Start({"/I10.0.0.5"});
+    TMainForm &form = Start({"/I127.0.0.5"});
 
     EXPECT_EQ(form.MessageFileBase(), "");
     EXPECT_EQ(VnMessage(VnMessageTable::Common, 0), "from working directory");
 }
 
 TEST_F(MainFormStartTest, OnlyAddressGivesLibraryDefaultsOnSnmpV1AndTheBareLayout) {
-    TMainForm &form = Start({"/I10.0.0.5"});
+    TMainForm &form = Start({"/I127.0.0.5"});
     const auto &record = DefaultSessionRecord();
     EXPECT_EQ(record.device.port, 161);
     EXPECT_EQ(record.security.version, VN_SNMP_V1);
@@ -184,7 +184,7 @@ bool AnyMainFormAlive() {
 struct FailedStart {
     const char *name;
     std::vector<std::string> arguments;
-    std::string profile;      // 10.0.0.5.cfg in the working directory; "" for none
+    std::string profile;      // 127.0.0.5.cfg in the working directory; "" for none
     bool bootCounterBlocked;  // a directory where the boot counter file belongs
     std::string message;      // what the standard exception box shows
 };
@@ -196,7 +196,7 @@ class MainFormFailedStartTest : public MainFormStartTest, public ::testing::With
 TEST_P(MainFormFailedStartTest, ShowsTheErrorAndLeavesNoWindow) {
     const auto &c = GetParam();
     if (!c.profile.empty())
-        File("10.0.0.5.cfg", kProfileSectionLine + c.profile);
+        File("127.0.0.5.cfg", kProfileSectionLine + c.profile);
     if (c.bootCounterBlocked)
         std::filesystem::create_directories(dir_.File(kVnBootCounterFileName));
 
@@ -212,13 +212,13 @@ TEST_P(MainFormFailedStartTest, ShowsTheErrorAndLeavesNoWindow) {
 INSTANTIATE_TEST_SUITE_P(
     Errors, MainFormFailedStartTest,
     ::testing::Values(
-        FailedStart{"VersionSwitchNotANumber", {"/I10.0.0.5", "/vtwo"}, "", false,
+        FailedStart{"VersionSwitchNotANumber", {"/I127.0.0.5", "/vtwo"}, "", false,
                     "'two' is not a valid integer value."},
-        FailedStart{"ProfileVersionNotANumber", {"/I10.0.0.5", "/Rpub"}, "AgentPort=161\r\nVersion=abc\r\n", false,
+        FailedStart{"ProfileVersionNotANumber", {"/I127.0.0.5", "/Rpub"}, "AgentPort=161\r\nVersion=abc\r\n", false,
                     "'abc' is not a valid integer value."},
-        FailedStart{"EmptyProfilePort", {"/I10.0.0.5", "/Rpub"}, "Version=1\r\n", false,
+        FailedStart{"EmptyProfilePort", {"/I127.0.0.5", "/Rpub"}, "Version=1\r\n", false,
                     "'' is not a valid integer value."},
-        FailedStart{"LibraryCannotCountThisStart", {"/I10.0.0.5"}, "", true,
+        FailedStart{"LibraryCannotCountThisStart", {"/I127.0.0.5"}, "", true,
                     ExceptionBoxText(LibraryMessage(VN_MSG_SAVE_BOOTS))}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -13,7 +13,7 @@ namespace {
 class ControlsForm : public TForm {
 public:
     ControlsForm() : TForm(nullptr, "ControlsForm") {
-        SetCaption("Controls: 10.0.0.5");
+        SetCaption("Controls: 127.0.0.5");
         SetClientSize(400, 300);
         name = new TEdit(this, "ED_Name");
         name->SetBounds(8, 8, 120, 21);
@@ -114,7 +114,7 @@ TEST(ScriptCommands, FailuresSayWhatAndWhere) {
         {"expect-message x\n", "line 1: no message box was shown since the last message check"},
         {"click Apply\nexpect-message \"Applied old\"\nexpect-message \"Applied old\"\n",
          "line 3: no message box was shown since the last message check"},
-        {"expect-status x\n", "line 1: window \"Controls: 10.0.0.5\" has no status bar"},
+        {"expect-status x\n", "line 1: window \"Controls: 127.0.0.5\" has no status bar"},
         {"wait-for CB_On on 50\n", "line 1: \"CB_On\" is \"off\" after 50 ms, expected \"on\""},
     };
     for (const auto &[script, message] : cases) {

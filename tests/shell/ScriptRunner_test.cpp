@@ -44,8 +44,8 @@ TEST(ScriptLineWords, UnterminatedQuotesAreErrors) {
 }
 
 TEST(ScriptPatterns, GlobOverTheWholeText) {
-    EXPECT_TRUE(GlobMatch("10.0.0.5", "10.0.0.5"));
-    EXPECT_FALSE(GlobMatch("10.0.0.5", "10.0.0.50"));
+    EXPECT_TRUE(GlobMatch("127.0.0.5", "127.0.0.5"));
+    EXPECT_FALSE(GlobMatch("127.0.0.5", "127.0.0.50"));
     EXPECT_TRUE(GlobMatch("Get: *Receive at ??:??:??.", "Get: Ok! Request:[x]. Receive at 12:01:59."));
     EXPECT_TRUE(GlobMatch("first*last", "first\nlast"));
     EXPECT_TRUE(GlobMatch("Get: \\[*", "Get: [x"));
@@ -126,30 +126,30 @@ TEST_F(ScriptProgramTest, NoArgumentsLeavesNoWindowToDrive) {
 }
 
 TEST_F(ScriptProgramTest, MainWindowCaptionIsTheAddress) {
-    const auto result = Run("expect-caption \"10.0.0.5\"\nexpect-no-message\n"
+    const auto result = Run("expect-caption \"127.0.0.5\"\nexpect-no-message\n"
                             "expect-enabled SNMPV31 no\nexpect-menu-enabled \"SNMP V3\" no\n",
-                            {"/I10.0.0.5"});
+                            {"/I127.0.0.5"});
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
 TEST_F(ScriptProgramTest, SnmpV3SessionEnablesItsMenu) {
-    const auto result = Run("expect-menu-enabled \"SNMP V3\" yes\n", {"/I10.0.0.5", "/v3"});
+    const auto result = Run("expect-menu-enabled \"SNMP V3\" yes\n", {"/I127.0.0.5", "/v3"});
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
 TEST_F(ScriptProgramTest, FailingExpectationNamesItsLine) {
-    const auto result = Run("# the caption is right\nexpect-caption 10.0.0.5\n\nexpect-caption 10.0.0.6\n"
+    const auto result = Run("# the caption is right\nexpect-caption 127.0.0.5\n\nexpect-caption 10.0.0.6\n"
                             "expect-caption never-reached\n",
-                            {"/I10.0.0.5"});
+                            {"/I127.0.0.5"});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.out.find("line 4: the window caption is \"10.0.0.5\", expected \"10.0.0.6\""),
+    EXPECT_NE(result.out.find("line 4: the window caption is \"127.0.0.5\", expected \"10.0.0.6\""),
               std::string::npos)
         << result.out;
     EXPECT_EQ(result.out.find("line 5"), std::string::npos) << result.out;
 }
 
 TEST_F(ScriptProgramTest, ConversionErrorEndsTheModuleWithItsMessage) {
-    const auto result = Run("expect-message \"'abc' is not a valid integer value.\"\n", {"/I10.0.0.5", "/vabc"});
+    const auto result = Run("expect-message \"'abc' is not a valid integer value.\"\n", {"/I127.0.0.5", "/vabc"});
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     EXPECT_NE(result.out.find("message box [KXT-5100-10Module] 'abc' is not a valid integer value."),
               std::string::npos);
@@ -162,13 +162,13 @@ TEST_F(ScriptProgramTest, LinesAfterAModalCommandActInsideTheWindow) {
                             "key Button_OK shift+alt+F3\n"
                             "expect Label_Version \"Release Version 1.20R09(Build 2010/1/19)\"\n"
                             "click OK\n"
-                            "expect-caption 10.0.0.5\n",
-                            {"/I10.0.0.5"});
+                            "expect-caption 127.0.0.5\n",
+                            {"/I127.0.0.5"});
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
 TEST_F(ScriptProgramTest, ModalWindowLeftOpenFailsTheRun) {
-    const auto result = Run("menu Help About\nexpect-caption \"About*\"\n", {"/I10.0.0.5"});
+    const auto result = Run("menu Help About\nexpect-caption \"About*\"\n", {"/I127.0.0.5"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.out.find("line 2: modal window \"About KXT-5100-10 Module\" is still open at the end"),
               std::string::npos)
@@ -177,7 +177,7 @@ TEST_F(ScriptProgramTest, ModalWindowLeftOpenFailsTheRun) {
 
 TEST_F(ScriptProgramTest, FailureInsideAModalWindowEndsTheRun) {
     const auto result = Run("menu Help About\nclick Button_Missing\nexpect-caption never-reached\n",
-                            {"/I10.0.0.5"});
+                            {"/I127.0.0.5"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.out.find("line 2: no control \"Button_Missing\" in window \"About KXT-5100-10 Module\""),
               std::string::npos)
@@ -192,26 +192,26 @@ TEST_F(ScriptProgramTest, MenuPathErrors) {
         {"menu \"SNMP V3\"\n", "line 1: menu item \"SNMP V3\" is disabled"},
     };
     for (const auto &[script, message] : cases) {
-        const auto result = Run(script, {"/I10.0.0.5"});
+        const auto result = Run(script, {"/I127.0.0.5"});
         EXPECT_EQ(result.exitCode, 1) << script;
         EXPECT_NE(result.out.find(message), std::string::npos) << result.out;
     }
 }
 
 TEST_F(ScriptProgramTest, UnusedAnswerFailsTheRun) {
-    const auto result = Run("answer Cancel\n", {"/I10.0.0.5"});
+    const auto result = Run("answer Cancel\n", {"/I127.0.0.5"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.out.find("1 prepared answer(s) left: no message box came"), std::string::npos) << result.out;
 }
 
 TEST_F(ScriptProgramTest, DumpAndScreenshotDescribeTheActiveWindow) {
-    const auto result = Run("dump main.json\nscreenshot main.png\n", {"/I10.0.0.5"});
+    const auto result = Run("dump main.json\nscreenshot main.png\n", {"/I127.0.0.5"});
     ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
     EXPECT_GT(std::filesystem::file_size(dir_.File("main.png")), 0u);
     EXPECT_NE(result.out.find("screenshot " + dir_.File("main.png")), std::string::npos) << result.out;
 
     const auto document = QJsonDocument::fromJson(QByteArray::fromStdString(dir_.Read("main.json"))).object();
-    EXPECT_EQ(document["caption"].toString(), "10.0.0.5");
+    EXPECT_EQ(document["caption"].toString(), "127.0.0.5");
     std::map<std::string, QJsonObject> controls;
     for (const auto &entry : document["controls"].toArray())
         controls[entry.toObject()["name"].toString().toStdString()] = entry.toObject();
@@ -225,7 +225,7 @@ TEST_F(ScriptProgramTest, DumpAndScreenshotDescribeTheActiveWindow) {
 
 TEST_F(ScriptProgramTest, CloseEndsTheModule) {
     const auto result = Run("wait-idle 2000\nsleep 10\nexpect-status \"\"\nclose\nexpect-caption \"*\"\n",
-                            {"/I10.0.0.5"});
+                            {"/I127.0.0.5"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.out.find("line 5: no window is open"), std::string::npos) << result.out;
 }
