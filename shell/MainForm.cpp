@@ -200,6 +200,13 @@ TMenuItem *TMainForm::MenuItemAt(const std::vector<std::string> &captionPath) co
     return item;
 }
 
+const TMenuItem *TMainForm::MenuItemOf(const MenuLine &line) const {
+    for (const auto &[item, itemLine] : menu_.lineOf)
+        if (itemLine == &line)
+            return item;
+    return nullptr;
+}
+
 const MenuLine *TMainForm::LineOf(const TMenuItem *item) const {
     const auto it = menu_.lineOf.find(item);
     return it == menu_.lineOf.end() ? nullptr : it->second;

@@ -89,8 +89,9 @@ public:
     TForm *FrontPanel() const { return frontPanel_; }
     // The menu item of a caption path ("RMON" > "Statistics"), or null.
     TMenuItem *MenuItemAt(const std::vector<std::string> &captionPath) const;
-    // The catalogue line behind a menu item, or null.
+    // The catalogue line behind a menu item, or null; and the reverse.
     const MenuLine *LineOf(const TMenuItem *item) const;
+    const TMenuItem *MenuItemOf(const MenuLine &line) const;
 
     // ---- commands ----
     void RunCommand(const MenuLine &line);

@@ -7,6 +7,9 @@
 #include "platform/ListView.h"
 #include "platform/Menus.h"
 #include "platform/StdControls.h"
+#include "shell/MainForm.h"
+#include "shell/catalogue/Catalogue.h"
+#include "shell/script/CatalogueJson.h"
 #include "shell/script/ScriptControls.h"
 #include "shell/script/ScriptText.h"
 
@@ -234,6 +237,7 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"close", 0, 0, &ScriptRunner::Close},
     {"screenshot", 1, 1, &ScriptRunner::Screenshot},
     {"dump", 1, 1, &ScriptRunner::Dump},
+    {"dump-catalogue", 1, 1, &ScriptRunner::DumpCatalogue},
 };
 
 std::vector<ScriptLine> ParseScript(const std::string &text) {
@@ -663,6 +667,19 @@ void ScriptRunner::Screenshot(const std::vector<std::string> &args) {
     if (!SaveScreenshot(ActiveWindow(), args[0]))
         throw ScriptFailure("cannot write " + Quoted(args[0]));
     out_ << "screenshot " << QFileInfo(ToQ(args[0])).absoluteFilePath().toStdString() << std::endl;
+}
+
+void ScriptRunner::DumpCatalogue(const std::vector<std::string> &args) {
+    auto *main = dynamic_cast<TMainForm *>(MainForm());
+    if (!main)
+        throw ScriptFailure("the module's main window is not open");
+    std::ofstream file(args[0], std::ios::binary);
+    file << CatalogueJson(CatalogueAreas(), [main](const MenuLine &line) {
+        const TMenuItem *item = main->MenuItemOf(line);
+        return item && item->Enabled();
+    });
+    if (!file.flush())
+        throw ScriptFailure("cannot write " + Quoted(args[0]));
 }
 
 void ScriptRunner::Dump(const std::vector<std::string> &args) {

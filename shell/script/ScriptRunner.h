@@ -109,6 +109,7 @@ private:
     void Close(const std::vector<std::string> &args);
     void Screenshot(const std::vector<std::string> &args);
     void Dump(const std::vector<std::string> &args);
+    void DumpCatalogue(const std::vector<std::string> &args);
 
     std::vector<ScriptLine> lines_;
     std::ostream &out_;

@@ -3,7 +3,12 @@
 #include "tests/support/ModuleRun.h"
 #include "tests/support/TempDir.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include <filesystem>
 #include <fstream>
@@ -121,6 +126,66 @@ TEST(ToolCommandLine, CarriesTheElevenV3Switches) {
     s.readCommunity = "r";
     s.writeCommunity = "w";
     EXPECT_EQ(BuildToolCommandLine(s, "/TRmon_Statistics"), "Rmon /I127.0.0.9 /Rr /Ww /TRmon_Statistics");
+}
+
+} // namespace
+
+namespace {
+
+void CountKinds(const QJsonArray &items, std::map<std::string, int> &counts) {
+    for (const auto &value : items) {
+        const QJsonObject entry = value.toObject();
+        ++counts[entry["kind"].toString().toStdString()];
+        if (entry.contains("items"))
+            CountKinds(entry["items"].toArray(), counts);
+    }
+}
+
+QJsonObject Find(const QJsonArray &items, const std::vector<std::string> &path) {
+    for (const auto &value : items) {
+        const QJsonObject entry = value.toObject();
+        if (entry["caption"].toString().toStdString() != path.front())
+            continue;
+        if (path.size() == 1)
+            return entry;
+        return Find(entry["items"].toArray(), {path.begin() + 1, path.end()});
+    }
+    return {};
+}
+
+TEST(MainWindow, DumpCatalogueDescribesTheWholeMenu) {
+    ModuleRun run;
+    ASSERT_TRUE(run.agent().running()) << run.agent().failure();
+    const std::string file = run.directory() + "/catalogue.json";
+    const auto result = run.Run("dump-catalogue " + file + "\n");
+    ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+    EXPECT_EQ(root["enterpriseRoot"].toString(), "1.3.6.1.4.1.32473");
+    const QJsonArray menu = root["menu"].toArray();
+    std::map<std::string, int> counts;
+    CountKinds(menu, counts);
+    EXPECT_EQ(counts["C"], 211);
+    EXPECT_EQ(counts["E"], 17);
+    EXPECT_EQ(counts["S"], 3);
+    EXPECT_EQ(counts["W"], 78);
+
+    const QJsonObject trusted = Find(menu, {"Basic Configuration", "Agent Management", "Trusted Host", "Trusted Host Table"});
+    EXPECT_EQ(trusted["kind"].toString(), "C");
+    EXPECT_EQ(trusted["rowStatus"].toInt(), 3);
+    EXPECT_TRUE(trusted["noEdit"].toBool());
+    const QJsonArray entries = trusted["lists"].toArray()[0].toObject()["entries"].toArray();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[1].toObject()["oid"].toString(), "1.3.6.1.4.1.32473.12.1.2.10.1.1.2");
+    EXPECT_EQ(entries[3].toObject()["options"].toArray()[3].toArray()[1].toString(), "createAndGo");
+
+    const QJsonObject ifx = Find(menu, {"Basic Configuration", "IF-MIB", "IfX Table"});
+    EXPECT_TRUE(ifx["v2c"].toBool());
+    EXPECT_EQ(ifx["height"].toInt(), 450);
+    const QJsonObject tool = Find(menu, {"Basic Configuration", "MIB II", "IF Table"});
+    EXPECT_EQ(tool["tool"].toString(), "/TMIB_IFTable");
+    EXPECT_FALSE(Find(menu, {"SNMP V3"})["enabled"].toBool());
 }
 
 } // namespace
