@@ -362,10 +362,10 @@ void Builder::finish(CatalogueObjects& objects, std::vector<ObjectDesc>& scalars
 
 }  // namespace
 
-CatalogueObjects::CatalogueObjects()
+CatalogueObjects::CatalogueObjects(const std::vector<MenuArea>& areas)
 {
     Builder builder;
-    for (const auto& area : CatalogueAreas())
+    for (const auto& area : areas)
         for (const auto& line : area)
             if (line.kind == MenuKind::Config && line.config)
                 for (const auto& list : line.config->lists)
@@ -377,7 +377,7 @@ CatalogueObjects::~CatalogueObjects() = default;
 
 const CatalogueObjects& CatalogueObjects::instance()
 {
-    static const CatalogueObjects objects;
+    static const CatalogueObjects objects(CatalogueAreas());
     return objects;
 }
 
@@ -391,9 +391,8 @@ std::vector<const TableDesc*> CatalogueObjects::tables() const
     return result;
 }
 
-void registerCatalogueObjects(ObjectStore& store)
+void registerCatalogueObjects(ObjectStore& store, const CatalogueObjects& objects)
 {
-    const auto& objects = CatalogueObjects::instance();
     for (const auto& desc : objects.scalars())
         if (!store.overlaps(oidOf(desc.oid)))
             store.addScalars({&desc, 1});

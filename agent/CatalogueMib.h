@@ -11,6 +11,7 @@
 // syntax and option list; tables get rows of index values of the right
 // syntax (ports 1–10 for port tables).
 #include "agent/ObjectStore.h"
+#include "shell/catalogue/CatalogueTypes.h"
 
 #include <deque>
 #include <memory>
@@ -29,7 +30,7 @@ public:
 
     struct TableData;  // a table's descriptors and the storage its spans point into
 
-    CatalogueObjects();
+    explicit CatalogueObjects(const std::vector<MenuArea>& areas);
     ~CatalogueObjects();
     CatalogueObjects(const CatalogueObjects&) = delete;
     CatalogueObjects& operator=(const CatalogueObjects&) = delete;
@@ -46,6 +47,6 @@ private:
 // Adds the catalogue's objects to `store`, leaving out every object the
 // store already has (the hand-written tables of SwitchMib stay authoritative)
 // and any object whose OID would nest with one the store has.
-void registerCatalogueObjects(ObjectStore& store);
+void registerCatalogueObjects(ObjectStore& store, const CatalogueObjects& objects = CatalogueObjects::instance());
 
 }  // namespace kxt::agent
