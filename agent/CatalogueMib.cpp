@@ -315,7 +315,9 @@ void Builder::finish(CatalogueObjects& objects, std::vector<ObjectDesc>& scalars
         desc.max = column.max;
         desc.role = column.role;
         const std::string label = lower(column.label);
-        desc.secret = hasWord(label, "password") || hasWord(label, "key") || hasWord(label, "secret");
+        // Texts only: numeric "keys" (aggregation keys, admin switches) are no secrets.
+        desc.secret = wireKind(column.syntax) == WireKind::Octets &&
+                      (hasWord(label, "password") || hasWord(label, "key") || hasWord(label, "secret"));
         if (column.syntax == kBitString) {
             desc.min = desc.max = kPortListBytes;
             desc.check = checkPortList;
