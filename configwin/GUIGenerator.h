@@ -4,7 +4,9 @@
 // (TMsgPanel) around them (TSNMPPanel), an editor of scalars
 // (TSNMPEditorPanel) and a table shown in a list view and edited row by row in
 // Add and Edit dialogs (TSNMPListViewPanel). TConfigForm (ConfigForm.h) holds
-// them. Control object names are listed in docs/config-windows.md.
+// them. Control object names are listed in docs/config-windows.md. The
+// panels have no signals of their own (no Q_OBJECT): they act through the
+// kit's event closures.
 
 #include "VnNML/VnSNMPRequest2Edits.h"
 #include "platform/ExtControls.h"
@@ -31,7 +33,6 @@ public:
 // the buttons. Only visible ones take a place; the column lays itself out
 // again whenever one is shown or hidden.
 class TCtrlBtnPanel : public TPanel {
-    Q_OBJECT
 public:
     explicit TCtrlBtnPanel(TWinControl *parent);
 
@@ -67,7 +68,6 @@ private:
 // ---- status bar ---------------------------------------------------------------------
 
 class TMsgPanel : public TPanel {
-    Q_OBJECT
 public:
     explicit TMsgPanel(TWinControl *parent);
     TStatusBar *statusBar;
@@ -118,7 +118,6 @@ struct RangeRule {
 };
 
 class TEditsPanel : public TPanel {
-    Q_OBJECT
 public:
     // Builds one row per entry of the binding's list.
     TEditsPanel(TWinControl *parent, VnSNMPRequest2Edits *binding);
@@ -178,7 +177,6 @@ private:
 // ---- panels with buttons -----------------------------------------------------------------
 
 class TSNMPPanel : public TPanel {
-    Q_OBJECT
 public:
     // `statusOwner`: a status bar panel that already reports for the
     // binding (the Add and Edit dialogs share the table's); none makes one.
@@ -201,7 +199,6 @@ public:
 };
 
 class TSNMPEditorPanel : public TSNMPPanel {
-    Q_OBJECT
 public:
     TSNMPEditorPanel(TWinControl *parent, VnSNMPRequest2Edits *binding);
 
@@ -234,7 +231,6 @@ protected:
 // ---- table panel ------------------------------------------------------------------------
 
 class TListViewPanel : public TPanel {
-    Q_OBJECT
 public:
     explicit TListViewPanel(TWinControl *parent);
     TListView *listView;
@@ -245,7 +241,6 @@ public:
 };
 
 class TSNMPListViewPanel : public TSNMPEditorPanel {
-    Q_OBJECT
 public:
     using Closure = std::function<void(TControl *sender)>;
 

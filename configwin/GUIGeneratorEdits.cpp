@@ -428,8 +428,12 @@ void TSNMPEditorPanel::SetFormatWithValidator(int index, const std::string &spec
 void TSNMPEditorPanel::SetControlWidth(int width) {
     editsPanel->controlWidth = width;
     editsPanel->Layout();
+    TForm *form = ParentForm();
+    const bool fillsForm = form && Parent() == form;
+    if (fillsForm)
+        SetAlign(alNone); // the natural size first, then the form's
     FitToContent();
-    if (TForm *form = ParentForm(); form && Parent() == form)
+    if (fillsForm)
         FitForm(*form, *this);
 }
 
