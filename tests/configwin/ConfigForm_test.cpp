@@ -14,14 +14,6 @@ public:
     }
 };
 
-std::vector<std::string> VisibleColumn(const TCtrlBtnPanel &column) {
-    std::vector<std::string> shown;
-    for (TControl *control : column.Column())
-        if (control->Visible())
-            shown.push_back(control->Name());
-    return shown;
-}
-
 std::vector<int32_t> AccessOf(const VnSNMPVarList &list) {
     std::vector<int32_t> access;
     for (int i = 0; i < list.Count(); ++i)

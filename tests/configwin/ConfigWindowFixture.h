@@ -46,6 +46,15 @@ inline const VnSNMPVarDesc kSystem[] = {
     {nullptr},
 };
 
+// Names of the visible controls of a button column, top to bottom.
+inline std::vector<std::string> VisibleColumn(const TCtrlBtnPanel &column) {
+    std::vector<std::string> shown;
+    for (TControl *control : column.Column())
+        if (control->Visible())
+            shown.push_back(control->Name());
+    return shown;
+}
+
 // Public: the tables of cases reach the fixture from lambdas.
 class ConfigWindowTest : public ::testing::Test {
 public:

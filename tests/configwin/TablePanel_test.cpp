@@ -23,14 +23,6 @@ public:
     std::string RowCount() { return Find<TStaticText>("ST_RowCount")->Caption(); }
 };
 
-std::vector<std::string> VisibleColumn(const TCtrlBtnPanel &column) {
-    std::vector<std::string> shown;
-    for (TControl *control : column.Column())
-        if (control->Visible())
-            shown.push_back(control->Name());
-    return shown;
-}
-
 TEST_F(TablePanelTest, WithoutRowStatusOnlyRefreshEditAndClose) {
     TSNMPListViewPanel *panel = VlanTable(false);
     ShowAndWaitForRead();
