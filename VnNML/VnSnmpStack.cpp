@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <set>
 
@@ -322,6 +323,12 @@ struct VnSnmpStack::Impl {
     int pendingCount = 0;
     int processingDepth = 0;
     std::vector<std::unique_ptr<Session>> retired; // closed while completions were running
+    // Completions wait here until net-snmp's call has returned: a completion
+    // may open a modal loop that processes SNMP events again, and net-snmp
+    // must not be re-entered while it still holds the finished request.
+    std::deque<std::pair<VnSnmpStack::Completion, VnStackResponse>> ready;
+
+    void RunReadyCompletions();
 
     Session *SessionFor(const VnStackTarget &target, bool async);
     void Retire(Session *session);
@@ -351,6 +358,15 @@ void VnSnmpStack::Impl::Retire(Session *session) {
         FinishRetired();
 }
 
+void VnSnmpStack::Impl::RunReadyCompletions() {
+    while (!ready.empty()) {
+        auto [completion, response] = std::move(ready.front());
+        ready.pop_front();
+        if (completion)
+            completion(std::move(response));
+    }
+}
+
 void VnSnmpStack::Impl::FinishRetired() {
     auto closing = std::move(retired);
     retired.clear();
@@ -362,14 +378,13 @@ void VnSnmpStack::Impl::FinishRetired() {
             r.stackResult = kSessionClosedResult;
             r.bindings = Unanswered(p->requestBindings);
             --pendingCount;
-            auto completion = std::move(p->completion);
+            ready.emplace_back(std::move(p->completion), std::move(r));
             delete p;
-            if (completion)
-                completion(std::move(r));
         }
     }
     if (socketsChanged)
         socketsChanged();
+    RunReadyCompletions();
 }
 
 Session *VnSnmpStack::Impl::SessionFor(const VnStackTarget &target, bool async) {
@@ -468,7 +483,9 @@ Session *VnSnmpStack::Impl::SessionFor(const VnStackTarget &target, bool async) 
 
 int VnSnmpStack::Impl::Callback(int operation, netsnmp_session *session, int, netsnmp_pdu *pdu, void *magic) {
     auto *send = static_cast<PendingSend *>(magic);
-    if (!send)
+    // A retry being sent or a connection made are news, not an end: the
+    // request stays in flight.
+    if (!send || operation == NETSNMP_CALLBACK_OP_RESEND || operation == NETSNMP_CALLBACK_OP_CONNECT)
         return 1;
     auto &impl = *VnSnmpStack::Instance().impl_;
     VnStackResponse r;
@@ -491,6 +508,7 @@ int VnSnmpStack::Impl::Callback(int operation, netsnmp_session *session, int, ne
         r.bindings = Unanswered(send->requestBindings);
         break;
     case NETSNMP_CALLBACK_OP_SEND_FAILED:
+    case NETSNMP_CALLBACK_OP_SEC_ERROR:
         r.stackResult = MapNetSnmpError(session ? session->s_snmp_errno : SNMPERR_GENERR);
         r.bindings = Unanswered(send->requestBindings);
         break;
@@ -502,10 +520,8 @@ int VnSnmpStack::Impl::Callback(int operation, netsnmp_session *session, int, ne
     if (send->session)
         send->session->pending.erase(send);
     --impl.pendingCount;
-    auto completion = std::move(send->completion);
+    impl.ready.emplace_back(std::move(send->completion), std::move(r));
     delete send;
-    if (completion)
-        completion(std::move(r));
     return 1;
 }
 
@@ -625,8 +641,10 @@ void VnSnmpStack::ProcessPendingEvents() {
             FD_ZERO(&set);
             FD_SET(fd, &set);
             snmp_sess_read(s->handle, &set);
+            impl_->RunReadyCompletions();
         }
         snmp_sess_timeout(s->handle);
+        impl_->RunReadyCompletions();
     }
     if (--impl_->processingDepth == 0 && !impl_->retired.empty())
         impl_->FinishRetired();

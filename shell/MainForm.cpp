@@ -15,6 +15,7 @@
 #include "VnNML/VnSNMPRequest.h"
 #include "VnNML/VnSNMPRequest2Edits.h"
 #include "shell/AboutForm.h"
+#include "shell/ConfigWindowCommand.h"
 #include "shell/ExternalTools.h"
 #include "shell/FeatureWindows.h"
 #include "shell/catalogue/Catalogue.h"
@@ -65,11 +66,6 @@ constexpr uint32_t kRebootTimeout = 500;
 const char *const kRmonItems[] = {"Statistics", "History", "Alarm/Event"};
 constexpr const char *kStpControlWindow = "TSTP_Info";
 
-ConfigWindowOpener &ConfigOpener() {
-    static ConfigWindowOpener opener;
-    return opener;
-}
-
 FrontPanelFactory &PanelFactory() {
     static FrontPanelFactory factory;
     return factory;
@@ -86,7 +82,6 @@ std::unique_ptr<VnSNMPRequest2Edits> MakeOneVariableRequest(TForm *owner, const 
 
 } // namespace
 
-void SetConfigWindowOpener(ConfigWindowOpener opener) { ConfigOpener() = std::move(opener); }
 void SetFrontPanelFactory(FrontPanelFactory factory) { PanelFactory() = std::move(factory); }
 
 ScopedV2cUpgrade::ScopedV2cUpgrade(bool wanted) {
@@ -182,7 +177,7 @@ void TMainForm::CreateMainMenu() {
     for (const auto &[item, line] : menu_.lineOf) {
         const bool available =
             (line->kind == MenuKind::Window && FindFeatureWindow(line->target)) ||
-            (line->kind == MenuKind::Config && ConfigOpener()) ||
+            (line->kind == MenuKind::Config && line->config) ||
             line->kind == MenuKind::External || line->kind == MenuKind::Special ||
             line->kind == MenuKind::Submenu || line->kind == MenuKind::Separator;
         if (!available)
@@ -327,13 +322,13 @@ void TMainForm::RunCommand(const MenuLine &line) {
         OpenFeatureWindow(line);
         break;
     case MenuKind::Config: {
-        if (!ConfigOpener())
+        if (!line.config)
             break;
         session.featureTitle = line.title ? line.title : line.caption;
         // Windows that read 64-bit counters need SNMPv2c at least; the
         // session's version comes back however the window ends.
         ScopedV2cUpgrade upgrade(line.config && line.config->v2c);
-        ConfigOpener()(line, session.featureTitle, *this);
+        OpenConfigWindow(line, session.featureTitle, *this);
         break;
     }
     default:

@@ -33,11 +33,6 @@ inline constexpr const char *kRefreshQuestion = "Refresh panel may take a long t
 inline constexpr const char *kRebootQuestion = "Are you sure to reboot the device?";
 inline constexpr const char *kRebootCaption = "Reboot";
 
-// Opens the generated configuration window of a catalogue line; the
-// configuration-window layer installs it.
-using ConfigWindowOpener = std::function<void(const MenuLine &line, const std::string &title, TForm &mainForm)>;
-void SetConfigWindowOpener(ConfigWindowOpener opener);
-
 // Creates the front panel window inside the main window; the panel layer
 // installs it.
 using FrontPanelFactory = std::function<TForm *(TForm &mainForm, TWinControl &host)>;

@@ -141,10 +141,18 @@ int ControlRowCount(const TControl &control) {
 }
 
 TStatusBar *WindowStatusBar(const TForm &window) {
-    for (TControl *control : WindowControls(window))
-        if (auto *bar = dynamic_cast<TStatusBar *>(control))
+    // A window of pages has one status bar per page: the shown one counts.
+    TStatusBar *hidden = nullptr;
+    for (TControl *control : WindowControls(window)) {
+        auto *bar = dynamic_cast<TStatusBar *>(control);
+        if (!bar)
+            continue;
+        if (bar->Widget()->isVisibleTo(const_cast<TForm *>(&window)))
             return bar;
-    return nullptr;
+        if (!hidden)
+            hidden = bar;
+    }
+    return hidden;
 }
 
 std::string StatusText(const TStatusBar &bar) {

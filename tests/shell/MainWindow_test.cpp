@@ -35,6 +35,7 @@ TEST(MainWindow, RmonItemsFollowTheSwitchsRmonState) {
                           "expect-menu-enabled RMON Statistics no\n"
                           "expect-menu-enabled RMON History no\n"
                           "expect-menu-enabled RMON Alarm/Event no\n"
+                          "expect-menu-enabled RMON \"RMON Control\" yes\n"
                           "expect ST_Version rstp\n");
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 

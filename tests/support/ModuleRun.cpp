@@ -19,6 +19,14 @@ ModuleRun::ModuleRun(std::vector<std::string> agentArgs, int profileVersion) {
         << "\r\nSecurityModel=2\r\nSecurityLevel=0\r\nAuthProtocol=0\r\nPrivProtocol=0\r\n";
 }
 
+void ModuleRun::WriteProfile(const std::string &keys) {
+    std::string text = keys;
+    const std::string port = std::to_string(agent_->port());
+    for (auto at = text.find("[PORT]"); at != std::string::npos; at = text.find("[PORT]"))
+        text.replace(at, 6, port);
+    std::ofstream(dir_ + "/profiles/127.0.0.1.cfg") << "[Program Information]\r\n" << text;
+}
+
 ModuleRun::~ModuleRun() {
     agent_.reset();
     std::error_code ignored;

@@ -23,6 +23,9 @@ public:
     ModuleRun &operator=(const ModuleRun &) = delete;
 
     SimAgent &agent() { return *agent_; }
+    // Replaces the profile's keys (section line added); "[PORT]" stands for
+    // the switch's port.
+    void WriteProfile(const std::string &keys);
     const std::string &directory() const { return dir_; }
 
     // Runs the script; `moduleArgs` default to a v1/v2c start on the switch.
