@@ -36,13 +36,24 @@ std::vector<uint32_t> OidOf(const std::string &dotted) {
     return *parsed;
 }
 
-// Lexicographic order of two dotted OIDs, by sub-identifier.
+// Lexicographic order of two dotted OIDs, by sub-identifier, read in place:
+// this runs for every column of every row of a walk.
 int CompareOids(const std::string &a, const std::string &b) {
-    const auto x = ParseDottedOid(a).value_or(std::vector<uint32_t>{});
-    const auto y = ParseDottedOid(b).value_or(std::vector<uint32_t>{});
-    if (x < y)
-        return -1;
-    return x == y ? 0 : 1;
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        uint64_t x = 0, y = 0;
+        for (; i < a.size() && a[i] != '.'; ++i)
+            x = x * 10 + static_cast<uint64_t>(a[i] - '0');
+        for (; j < b.size() && b[j] != '.'; ++j)
+            y = y * 10 + static_cast<uint64_t>(b[j] - '0');
+        if (x != y)
+            return x < y ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i >= a.size() && j >= b.size())
+        return 0;
+    return i >= a.size() ? -1 : 1;
 }
 
 } // namespace
@@ -125,11 +136,18 @@ std::vector<VnStackBinding> VnSNMPRequest::BuildBindings(PduKind kind) {
             entry.instanceOid.clear();
             bindings.push_back({OidOf(varList.itemType == SVT_SV ? BaseOid(i) + ".0" : BaseOid(i)), {}});
             break;
-        case PduKind::NextRead:
+        case PduKind::NextRead: {
             if (!varList.IsReadable(i))
                 continue;
-            bindings.push_back({OidOf(entry.instanceOid.empty() ? BaseOid(i) : entry.instanceOid), {}});
+            // The OID received last for this column is usually at hand
+            // already as numbers; reading the text again is the fallback.
+            const auto cached = receivedOids_.find(i);
+            if (cached != receivedOids_.end() && cached->second.first == entry.instanceOid)
+                bindings.push_back({cached->second.second, {}});
+            else
+                bindings.push_back({OidOf(entry.instanceOid.empty() ? BaseOid(i) : entry.instanceOid), {}});
             break;
+        }
         case PduKind::Write: {
             if ((table && i < varList.keyCount) || !varList.IsSettable(i))
                 continue;
@@ -225,6 +243,9 @@ bool VnSNMPRequest::Decode(const VnStackResponse &response, int code, bool block
         } else {
             VbToValue(i, binding.value);
             entry.instanceOid = received;
+            auto &cache = receivedOids_[i];
+            cache.first = received;
+            cache.second = binding.oid;
             if (rowIndex.empty() && received.size() > base.size() + 1 &&
                 received.compare(0, base.size(), base) == 0 && received[base.size()] == '.')
                 rowIndex = received.substr(base.size() + 1);

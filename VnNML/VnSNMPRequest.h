@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 class VnSNMPRequest {
 public:
@@ -95,4 +97,6 @@ private:
 
     uint64_t id_;
     std::string rowIndex_;
+    // Per entry: the last received OID as text and as numbers.
+    std::unordered_map<int, std::pair<std::string, std::vector<uint32_t>>> receivedOids_;
 };

@@ -12,6 +12,7 @@
 #include "platform/Services.h"
 #include "platform/StdControls.h"
 
+#include <optional>
 #include <QDateTime>
 #include <QHeaderView>
 
@@ -278,6 +279,7 @@ void VnSNMPRequest2Edits::RebuildColumns() {
         return; // the window laid the columns out itself, in this order
     listView->ClearColumns();
     columnWidths_.clear();
+    columnTextLengths_.clear();
     const QFontMetrics metrics = listView->header()->fontMetrics();
     for (size_t k = 0; k < columnEntries_.size(); ++k) {
         const std::string &label = list.Item(columnEntries_[k]).label;
@@ -332,11 +334,18 @@ void VnSNMPRequest2Edits::DropPendingRows() {
 void VnSNMPRequest2Edits::GrowColumns(const std::vector<std::string> &texts) {
     if (columnWidths_.size() != texts.size())
         return;
-    const QFontMetrics metrics = listView->fontMetrics();
+    // Measuring text is the costly part of a row; most rows of a table are
+    // no longer than the longest one seen, so only longer texts are measured.
+    if (columnTextLengths_.size() != texts.size())
+        columnTextLengths_.assign(texts.size(), 0);
+    std::optional<QFontMetrics> metrics;
     for (size_t k = 0; k < texts.size(); ++k) {
-        if (columnWidths_[k] < 0)
+        if (columnWidths_[k] < 0 || texts[k].size() <= columnTextLengths_[k])
             continue;
-        const int needed = metrics.horizontalAdvance(ToQ(texts[k])) + 12;
+        columnTextLengths_[k] = texts[k].size();
+        if (!metrics)
+            metrics.emplace(listView->fontMetrics());
+        const int needed = metrics->horizontalAdvance(ToQ(texts[k])) + 12;
         if (needed > columnWidths_[k]) {
             columnWidths_[k] = needed;
             listView->SetColumnWidth(static_cast<int>(k), needed);

@@ -135,6 +135,7 @@ private:
 
     std::vector<int> columnEntries_;
     std::vector<int> columnWidths_;
+    std::vector<std::size_t> columnTextLengths_; // longest text measured per column
     QPointer<QObject> listViewAlive_;
     qint64 lastRepaintMs_ = 0;
     QList<QTreeWidgetItem *> pendingRows_; // made, not yet in the view

@@ -29,6 +29,12 @@ struct PendingSend {
 };
 
 struct Session {
+    // The responder's address text, kept for the transport address it came
+    // from: formatting it for every answer of a walk would cost more than
+    // the rest of the answer's handling.
+    std::string peerBytes;
+    std::string peerAddress;
+    int peerPort = 0;
     std::string key;
     std::string address;
     uint16_t port = 0;
@@ -241,6 +247,21 @@ void SplitTransportAddress(netsnmp_transport *transport, const netsnmp_pdu *pdu,
         if (colon != std::string::npos)
             port = std::atoi(peer.c_str() + colon + 1);
     }
+}
+
+void ResponderOf(Session &session, const netsnmp_pdu *pdu, std::string &address, int &port) {
+    if (pdu && pdu->transport_data && pdu->transport_data_length > 0) {
+        const std::string bytes(static_cast<const char *>(pdu->transport_data),
+                                static_cast<std::size_t>(pdu->transport_data_length));
+        if (bytes != session.peerBytes) {
+            session.peerBytes = bytes;
+            session.peerAddress.clear();
+            session.peerPort = 0;
+            SplitTransportAddress(snmp_sess_transport(session.handle), pdu, session.peerAddress, session.peerPort);
+        }
+    }
+    address = session.peerAddress;
+    port = session.peerPort;
 }
 
 netsnmp_pdu *BuildPdu(const VnStackTarget &target, VnPduKind kind, const std::vector<VnStackBinding> &bindings) {
@@ -500,8 +521,7 @@ int VnSnmpStack::Impl::Callback(int operation, netsnmp_session *session, int, ne
             r.bindings = FromPdu(pdu);
         }
         if (send->session)
-            SplitTransportAddress(snmp_sess_transport(send->session->handle), pdu, r.agentAddress,
-                                  r.agentPort);
+            ResponderOf(*send->session, pdu, r.agentAddress, r.agentPort);
         break;
     case NETSNMP_CALLBACK_OP_TIMED_OUT:
         r.stackResult = VN_STACK_TIMEOUT;
@@ -580,7 +600,7 @@ VnStackResponse VnSnmpStack::Send(const VnStackTarget &target, VnPduKind kind,
         r.stackResult = static_cast<int>(response->errstat);
         r.errorIndex = static_cast<int>(response->errindex);
         r.bindings = FromPdu(response);
-        SplitTransportAddress(snmp_sess_transport(session->handle), response, r.agentAddress, r.agentPort);
+        ResponderOf(*session, response, r.agentAddress, r.agentPort);
     } else {
         r.stackResult = status == STAT_TIMEOUT ? VN_STACK_TIMEOUT : MapNetSnmpError(ns->s_snmp_errno);
         r.bindings = Unanswered(bindings);
