@@ -47,6 +47,16 @@ int packetCallback(int operation, netsnmp_session* session, int requestId, netsn
 
 void tickCallback(unsigned int, void*) { g_agent->onTick(); }
 
+using SendFunction = int (*)(netsnmp_transport*, const void*, int, void**, int*);
+SendFunction g_librarySend = nullptr;
+
+int sendHook(netsnmp_transport* transport, const void* data, int length, void** opaque, int* opaqueLength)
+{
+    if (g_agent)
+        g_agent->beforeSend();
+    return g_librarySend(transport, data, length, opaque, opaqueLength);
+}
+
 struct DelayedPacket {
     netsnmp_session* session;
     netsnmp_pdu* pdu;
@@ -191,6 +201,7 @@ struct SnmpAgent::Exchange {
     std::vector<LoggedBinding> requestBindings;
     std::vector<LoggedBinding> answers;
     bool handled = false;
+    bool logged = false;
     int firstExceptionIndex = 0;  // 1-based
     int setStatus = 0;
     int setIndex = 0;
@@ -336,9 +347,15 @@ std::string SnmpAgent::start()
     register_readfd(g_stopPipe[0], stopReadable, nullptr);
     snmp_alarm_register(1, SA_REPEAT, tickCallback, nullptr);
 
+    auto* transport = snmp_sess_transport(snmp_sess_pointer(main_session));
+    if (!transport)
+        throw std::runtime_error("the agent library opened no transport for " + options_.transportSpec());
+    g_librarySend = transport->f_send;
+    transport->f_send = sendHook;
+
     // Report the port actually bound, so that port 0 can ask for a free one.
     unsigned port = options_.port;
-    if (auto* transport = snmp_sess_transport(snmp_sess_pointer(main_session))) {
+    {
         sockaddr_storage address{};
         socklen_t length = sizeof address;
         if (::getsockname(transport->sock, reinterpret_cast<sockaddr*>(&address), &length) == 0)
@@ -369,7 +386,7 @@ void SnmpAgent::onTick() { behaviour_->tick(); }
 int SnmpAgent::onPacket(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu)
 {
     const auto& faults = options_.faults;
-    if (faults.dropPercent && static_cast<unsigned>(std::rand() % 100) < faults.dropPercent)
+    if (faults.dropPercent && std::uniform_int_distribution<unsigned>(0, 99)(faultRandom_) < faults.dropPercent)
         return 1;  // lost on the way: no answer, nothing logged
     if (faults.delayMs) {
         netsnmp_pdu* copy = snmp_clone_pdu(pdu);
@@ -409,11 +426,20 @@ int SnmpAgent::processPacket(int operation, netsnmp_session* session, int reques
         exchange_->requestBindings.push_back(
             LoggedBinding{toString(oid), typeName(vb->type), secret ? "\"(hidden)\"" : valueJson(vb)});
     }
+    // The answer leaves inside this call; beforeSend() logs it just before.
     const int result = handle_snmp_packet(operation, session, requestId, pdu, nullptr);
-    if (exchange_->handled)
-        logExchange();
     exchange_.reset();
     return result;
+}
+
+void SnmpAgent::beforeSend()
+{
+    // Only answers to requests are logged (not v3 discovery reports), once each,
+    // and before the datagram leaves, so a peer that has its answer finds the line.
+    if (exchange_ && !exchange_->logged) {
+        exchange_->logged = true;
+        logExchange();
+    }
 }
 
 void SnmpAgent::logExchange()
@@ -421,7 +447,13 @@ void SnmpAgent::logExchange()
     auto& exchange = *exchange_;
     auto& log = exchange.log;
     const bool v1 = log.version == "v1";
-    if (log.operation == "set") {
+    if (!exchange.handled) {
+        // Answered without reaching the handler: communities have the whole
+        // view, so this is a v3 user below its security level (authorizationError,
+        // request echoed) or a request without bindings.
+        log.bindings = exchange.requestBindings;
+        log.errorStatus = log.version == "v3" && !log.bindings.empty() ? SNMP_ERR_AUTHORIZATIONERROR : 0;
+    } else if (log.operation == "set") {
         log.bindings = exchange.requestBindings;
         log.errorStatus = v1 ? v1ErrorStatus(exchange.setStatus) : exchange.setStatus;
         log.errorIndex = exchange.setStatus ? exchange.setIndex : 0;

@@ -13,6 +13,7 @@
 #include <net-snmp/agent/net-snmp-agent-includes.h>
 
 #include <memory>
+#include <random>
 
 namespace kxt::agent {
 
@@ -33,6 +34,7 @@ public:
     int onPacket(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu);
     int onRequests(netsnmp_agent_request_info* info, netsnmp_request_info* requests);
     void onTick();
+    void beforeSend();
     void onDelayed(netsnmp_session* session, netsnmp_pdu* pdu);
 
 private:
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<SetTransaction> pendingSet_;
     std::unique_ptr<Exchange> exchange_;
     bool started_ = false;
+    std::mt19937 faultRandom_{std::random_device{}()};
 };
 
 }  // namespace kxt::agent

@@ -1,5 +1,6 @@
 #include "agent/StateFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -28,6 +29,11 @@ void StateFile::save(const ObjectStore& store) const
     }
     for (const auto* table : store.tables()) {
         const bool creatable = rowStatusColumn(*table) != nullptr;
+        const bool configurable = std::any_of(table->columns.begin(), table->columns.end(), [](const ObjectDesc& desc) {
+            return isWritable(desc) && desc.role != Role::Action;
+        });
+        if (!creatable && !configurable)
+            continue;  // nothing of it is configuration (e.g. learned addresses)
         if (creatable)
             out << "table " << table->entryOid << '\n';
         for (const auto& index : store.rows(*table)) {

@@ -85,6 +85,7 @@ void SwitchBehaviour::fillForwardingTable(unsigned entries)
         store_.createRow(kTpFdbTable, index);
         store_.put(ObjectStore::cellOid(kTpFdbTable, 2, index), Value::ofInteger(i % kPortCount + 1));
     }
+    learnedPerFdb_[1] += entries;
 }
 
 bool SwitchBehaviour::adminUp(unsigned port) const
@@ -229,9 +230,6 @@ void SwitchBehaviour::syncVlans()
     for (const auto& index : std::set<Oid>(store_.rows(kFdbTable)))
         if (!active.count(index[0]))
             store_.destroyRow(kFdbTable, index);
-    std::map<unsigned, std::uint64_t> learned;
-    for (const auto& index : store_.rows(kTpFdbTable))
-        ++learned[index[0]];
     for (unsigned vid : active) {
         const Oid current{0, vid};
         if (!store_.hasRow(kVlanCurrentTable, current)) {
@@ -246,7 +244,7 @@ void SwitchBehaviour::syncVlans()
                    Value::ofNumber(kTimeTicks, vlanCreationTimes_[vid]));
         if (!store_.hasRow(kFdbTable, {vid}))
             store_.createRow(kFdbTable, {vid});
-        store_.put(ObjectStore::cellOid(kFdbTable, 2, {vid}), Value::ofNumber(kCounter, learned[vid]));
+        store_.put(ObjectStore::cellOid(kFdbTable, 2, {vid}), Value::ofNumber(kCounter, learnedPerFdb_[vid]));
     }
     store_.put(concat(oidOf(mib::kNumVlans), {0}), Value::ofNumber(kGauge, active.size()));
 }

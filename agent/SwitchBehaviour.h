@@ -60,6 +60,7 @@ private:
     std::chrono::steady_clock::time_point bootTime_;
     std::vector<Port> ports_;
     std::map<unsigned, std::uint32_t> vlanCreationTimes_;
+    std::map<unsigned, std::uint64_t> learnedPerFdb_;  // counted once, when the table is filled
     int rebootPending_ = 0;  // warm/cold start requested; acts at the next tick
     int linksDownFor_ = 0;   // ticks left with all links down after a reboot
 };
