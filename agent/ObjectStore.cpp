@@ -91,6 +91,14 @@ std::optional<ObjectRef> ObjectStore::resolve(const Oid& instance, bool allowBar
     return ref;
 }
 
+bool ObjectStore::overlaps(const Oid& oid) const
+{
+    const auto below = objects_.lower_bound(oid);
+    if (below != objects_.end() && startsWith(below->first, oid))
+        return true;
+    return resolve(oid, true).has_value();
+}
+
 const ObjectStore::Cell* ObjectStore::cell(const Oid& instance) const
 {
     const auto found = cells_.find(instance);

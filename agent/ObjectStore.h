@@ -47,6 +47,9 @@ public:
     // `allowBare` also accepts the object's own OID (index empty), e.g. a column OID.
     std::optional<ObjectRef> resolve(const Oid& instance, bool allowBare = false) const;
     const Cell* cell(const Oid& instance) const;
+    // True when a registered object's OID equals `oid`, lies below it or above it:
+    // object OIDs must never nest, or resolve() could not tell them apart.
+    bool overlaps(const Oid& oid) const;
     // The first readable instance after `after`, or null at the end of the store.
     const std::pair<const Oid, Cell>* next(const Oid& after) const;
 

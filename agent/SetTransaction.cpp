@@ -92,8 +92,7 @@ std::optional<SetError> SetTransaction::checkBinding(std::size_t i)
             return SetError{SNMP_ERR_WRONGVALUE, i};
         break;
     case WireKind::Unsigned:
-        if ((desc.min || desc.max) && (static_cast<std::int64_t>(value.number) < desc.min ||
-                                       static_cast<std::int64_t>(value.number) > desc.max))
+        if (!allowedInteger(desc, static_cast<std::int64_t>(value.number)))
             return SetError{SNMP_ERR_WRONGVALUE, i};
         break;
     default:

@@ -1,5 +1,7 @@
 #include "agent/SwitchMib.h"
 
+#include "agent/CatalogueMib.h"
+
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
 
@@ -26,11 +28,6 @@ bool portListHas(const std::string& list, unsigned port)
     return byte < list.size() && (static_cast<unsigned char>(list[byte]) & (0x80u >> ((port - 1) % 8))) != 0;
 }
 
-namespace {
-
-// --- column hooks ---------------------------------------------------------
-
-// The switch has ten ports; bits of ports 11 to 64 must stay clear.
 int checkPortList(const Value& proposed, const RowView&)
 {
     const std::string valid = allPortsList();
@@ -39,6 +36,10 @@ int checkPortList(const Value& proposed, const RowView&)
             return SNMP_ERR_WRONGVALUE;
     return 0;
 }
+
+namespace {
+
+// --- column hooks ---------------------------------------------------------
 
 // The default VLAN always exists; untagged ports must be members, and a port
 // cannot be a member and forbidden at once.
@@ -65,7 +66,7 @@ int checkStaticVlanRow(const RowChangeContext& change)
 
 const ObjectDesc kScalars[] = {
     {"1.3.6.1.2.1.1.1", "sysDescr", kDisplayString, kReadOnly, "KXT-5110 10-Port Managed Ethernet Switch"},
-    {"1.3.6.1.2.1.1.2", "sysObjectID", kObjectId, kReadOnly, KXT_ENTERPRISE_ROOT ".10.113.1"},
+    {"1.3.6.1.2.1.1.2", "sysObjectID", kObjectId, kReadOnly, ENTERPRISE_ROOT ".10.113.1"},
     {"1.3.6.1.2.1.1.3", "sysUpTime", kTimeTicks, kReadOnly, "0"},
     {"1.3.6.1.2.1.1.4", "sysContact", kDisplayString, kReadWrite, "", 0, 255},
     {"1.3.6.1.2.1.1.5", "sysName", kDisplayString, kReadWrite, "KXT-5110", 0, 255},
@@ -80,12 +81,12 @@ const ObjectDesc kScalars[] = {
     {"1.3.6.1.2.1.17.7.1.1.3", "dot1qMaxSupportedVlans", kGauge, kReadOnly, "256"},
     {"1.3.6.1.2.1.17.7.1.1.4", "dot1qNumVlans", kGauge, kReadOnly, "1"},
     {"1.3.6.1.2.1.17.7.1.1.5", "dot1qGvrpStatus", kInteger, kReadWrite, "2", 0, 0, "1,2"},
-    {KXT_ENTERPRISE_ROOT ".11.113.1.1.2.1.1.5", "swL2DevInfoFrontPanelLedStatus", kOctetString, kReadOnly,
+    {ENTERPRISE_ROOT ".11.113.1.1.2.1.1.5", "swL2DevInfoFrontPanelLedStatus", kOctetString, kReadOnly,
      "0200010001000100010001000100010001000101010101010101"},
-    {KXT_ENTERPRISE_ROOT ".11.113.1.1.2.1.2.16", "RMON State", kInteger, kReadWrite, "2", 0, 0, "2,3"},
-    {KXT_ENTERPRISE_ROOT ".12.15.1.2", "STP Version", kInteger, kReadWrite, "1", 0, 0, "0,1,2"},
+    {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.16", "RMON State", kInteger, kReadWrite, "2", 0, 0, "2,3"},
+    {ENTERPRISE_ROOT ".12.15.1.2", "STP Version", kInteger, kReadWrite, "1", 0, 0, "0,1,2"},
     // other (1) reads back; cold-start (2) and warm-start (3) reboot the switch.
-    {KXT_ENTERPRISE_ROOT ".12.1.2.3", "System Reset", kInteger, kReadWrite, "1", 0, 0, "1,2,3", Role::Action},
+    {ENTERPRISE_ROOT ".12.1.2.3", "System Reset", kInteger, kReadWrite, "1", 0, 0, "1,2,3", Role::Action},
 };
 
 // --- interfaces -----------------------------------------------------------
@@ -220,6 +221,8 @@ void registerSwitchObjects(ObjectStore& store)
     for (const auto* table : {&kIfTable, &kIfXTable, &kBasePortTable, &kFdbTable, &kTpFdbTable, &kVlanCurrentTable,
                               &kVlanStaticTable, &kPortVlanTable})
         store.addTable(*table);
+    // Everything else the module's windows read comes from their own descriptor tables.
+    registerCatalogueObjects(store);
 }
 
 }  // namespace kxt::agent

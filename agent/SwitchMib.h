@@ -7,7 +7,7 @@
 // The maker's enterprise subtree (1.3.6.1.4.1 + enterprise number). The number
 // is ours to choose: 32473 is the enterprise number reserved for examples and
 // documentation, so it never clashes with a real device.
-#define KXT_ENTERPRISE_ROOT "1.3.6.1.4.1.32473"
+#include "VnNML/core/VnEnterprise.h"
 
 namespace kxt::agent {
 
@@ -16,12 +16,12 @@ inline constexpr std::size_t kPortListBytes = 8;  // 64 ports, as the windows bi
 inline constexpr std::size_t kLedStatusBytes = 26;
 
 namespace mib {
-inline constexpr const char* kDeviceType = KXT_ENTERPRISE_ROOT ".10.113.1";
+inline constexpr const char* kDeviceType = ENTERPRISE_ROOT ".10.113.1";
 inline constexpr const char* kSysUpTime = "1.3.6.1.2.1.1.3";
-inline constexpr const char* kLedStatus = KXT_ENTERPRISE_ROOT ".11.113.1.1.2.1.1.5";
-inline constexpr const char* kRmonState = KXT_ENTERPRISE_ROOT ".11.113.1.1.2.1.2.16";
-inline constexpr const char* kStpVersion = KXT_ENTERPRISE_ROOT ".12.15.1.2";
-inline constexpr const char* kSystemReset = KXT_ENTERPRISE_ROOT ".12.1.2.3";
+inline constexpr const char* kLedStatus = ENTERPRISE_ROOT ".11.113.1.1.2.1.1.5";
+inline constexpr const char* kRmonState = ENTERPRISE_ROOT ".11.113.1.1.2.1.2.16";
+inline constexpr const char* kStpVersion = ENTERPRISE_ROOT ".12.15.1.2";
+inline constexpr const char* kSystemReset = ENTERPRISE_ROOT ".12.1.2.3";
 inline constexpr const char* kNumVlans = "1.3.6.1.2.1.17.7.1.1.4";
 inline constexpr const char* kBridgeAddress = "1.3.6.1.2.1.17.1.1";
 }  // namespace mib
@@ -43,5 +43,7 @@ void registerSwitchObjects(ObjectStore& store);
 std::string portListOf(std::initializer_list<unsigned> ports);
 std::string allPortsList();
 bool portListHas(const std::string& list, unsigned port);
+// Column hook of port lists: the switch has ten ports, bits of ports 11 to 64 must stay clear.
+int checkPortList(const Value& proposed, const RowView& row);
 
 }  // namespace kxt::agent

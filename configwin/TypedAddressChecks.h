@@ -18,3 +18,10 @@ DottedIPv4Check CheckDottedIPv4(const std::string &text);
 
 // Exactly `length` hexadecimal digits and nothing else.
 bool CheckFixedHex(const std::string &text, std::size_t length);
+
+// The checks as the feature windows use them: on failure the window's own
+// message is shown in the platform's plain message box (one OK button) and
+// false is returned, so the caller stops before anything is sent.
+// `dotMessage` is shown for a misplaced dot, `message` for every other fault.
+bool IsDottedIPv4(const std::string &text, const std::string &message, const std::string &dotMessage);
+bool IsFixedHex(const std::string &text, std::size_t length, const std::string &message);

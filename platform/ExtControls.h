@@ -26,6 +26,8 @@ public:
     int Width() const { return width_; }
     void SetWidth(int width);
     int Index() const { return index_; }
+    // The bar the panel belongs to (it owns the panel).
+    TStatusBar &Bar() const { return bar_; }
 
 private:
     friend class TStatusBar;

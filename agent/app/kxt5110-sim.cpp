@@ -21,14 +21,15 @@ int main(int argc, char** argv)
         std::cerr << "kxt5110-sim: " << error.what() << '\n' << agentUsage();
         return 2;
     }
+    // Handlers first: a stop request during start-up ends the agent right after it.
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         SnmpAgent agent(options);
-        struct sigaction action {};
-        action.sa_handler = onSignal;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGTERM, &action, nullptr);
-        sigaction(SIGINT, &action, nullptr);
-        std::signal(SIGPIPE, SIG_IGN);
         const std::string address = agent.start();
         std::printf("listening on %s\n", address.c_str());
         std::fflush(stdout);

@@ -11,7 +11,7 @@ namespace {
 struct StartCase {
     const char *name;
     std::vector<std::string> arguments;
-    std::string profile; // contents of 10.0.0.5.cfg; empty: no file
+    std::string profile; // contents of 127.0.0.5.cfg; empty: no file
     std::map<std::string, std::string> expected; // field -> value
 };
 
@@ -62,7 +62,7 @@ TEST_P(StartupArgumentsTest, FillsRecordAndTexts) {
     const auto &c = GetParam();
     TempDir dir;
     if (!c.profile.empty())
-        dir.Write("10.0.0.5.cfg", "[Program Information]\r\n" + c.profile);
+        dir.Write("127.0.0.5.cfg", "[Program Information]\r\n" + c.profile);
     auto record = LibraryDefaults();
     SessionTexts texts;
     ApplyStartupArguments(c.arguments, dir.str() + "/", record, texts);
@@ -77,9 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLine, StartupArgumentsTest,
     ::testing::Values(
         StartCase{"V1Start",
-                  {"/I10.0.0.5", "/Rpublic", "/Wprivate"},
+                  {"/I127.0.0.5", "/Rpublic", "/Wprivate"},
                   "",
-                  {{"address", "10.0.0.5"}, {"port", "161"}, {"version", "0"},
+                  {{"address", "127.0.0.5"}, {"port", "161"}, {"version", "0"},
                    {"readCommunity", "public"}, {"writeCommunity", "private"},
                    {"t.readCommunity", "public"}, {"v3", "no"}}},
         StartCase{"V3SwitchesAfterVersion",
@@ -94,18 +94,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {"t.securityLevelText", ""}}},
         StartCase{"PortIgnoredOutsideV3", {"/v1", "/t1161"}, "", {{"port", "161"}}},
         StartCase{"ProfileLevelsCountFromZero",
-                  {"/I10.0.0.5", "x"},
+                  {"/I127.0.0.5", "x"},
                   "Version=3\r\nAgentPort=161\r\nSecurityModel=3\r\nSecurityLevel=2\r\n"
                   "AuthProtocol=1\r\nPrivProtocol=0\r\nSecurityName=ops\r\n",
                   {{"securityLevel", "3"}, {"authProtocol", "2"}, {"privProtocol", "1"},
                    {"t.securityLevelText", "3"}, {"t.authProtocolText", "2"},
                    {"t.privProtocolText", ""}, {"securityName", "ops"}, {"v3", "yes"}}},
         StartCase{"ProfileReadAgainBeforeLaterArgument",
-                  {"/I10.0.0.5", "/t2000", "third"},
+                  {"/I127.0.0.5", "/t2000", "third"},
                   kV3Profile,
                   {{"port", "1161"}, {"t.portText", "1161"}}},
         StartCase{"SwitchInLastArgumentWinsOverProfile",
-                  {"/I10.0.0.5", "third", "/t2000"},
+                  {"/I127.0.0.5", "third", "/t2000"},
                   kV3Profile,
                   {{"port", "2000"}, {"t.portText", "2000"}}},
         StartCase{"AddressTestedFirst", {"x/Ry/Icd"}, "", {{"address", "cd"}, {"readCommunity", "qazwsx"}}},
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   {{"contextName", ""}, {"t.contextName", "ctx"}}},
         StartCase{"CommunitiesNeverFromProfile",
-                  {"/I10.0.0.5", "/Rro"},
+                  {"/I127.0.0.5", "/Rro"},
                   "Version=1\r\nAgentPort=162\r\nSecurityModel=2\r\nSecurityLevel=0\r\n"
                   "AuthProtocol=0\r\nPrivProtocol=0\r\nReadCommunity=other\r\n",
                   {{"readCommunity", "ro"}, {"version", "1"}, {"port", "162"},
@@ -136,8 +136,8 @@ TEST(StartupArguments, NonNumericValueRaisesConversionError) {
     SessionTexts texts;
     EXPECT_THROW(ApplyStartupArguments({"/vthree"}, dir.str() + "/", record, texts), EConvertError);
     // An existing profile without "AgentPort" cannot convert the empty text.
-    dir.Write("10.0.0.5.cfg", "[Program Information]\r\nVersion=1\r\n");
-    EXPECT_THROW(ApplyStartupArguments({"/I10.0.0.5", "/Rx"}, dir.str() + "/", record, texts),
+    dir.Write("127.0.0.5.cfg", "[Program Information]\r\nVersion=1\r\n");
+    EXPECT_THROW(ApplyStartupArguments({"/I127.0.0.5", "/Rx"}, dir.str() + "/", record, texts),
                  EConvertError);
 }
 
@@ -153,7 +153,7 @@ TEST(StartupArguments, AddressWithPathPartsReadsNoProfile) {
         EXPECT_EQ(record.security.version, 0) << address;
         EXPECT_EQ(record.device.port, 161) << address;
     }
-    EXPECT_EQ(ProfileFileName("dir/", "10.90.90.90"), "dir/10.90.90.90.cfg");
+    EXPECT_EQ(ProfileFileName("dir/", "127.0.0.90"), "dir/127.0.0.90.cfg");
     EXPECT_EQ(ProfileFileName("dir/", "a/b"), "");
 }
 

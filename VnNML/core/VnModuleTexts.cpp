@@ -1,0 +1,3 @@
+#include "VnNML/core/VnModuleTexts.h"
+
+std::string deviceAddressText;

@@ -1,0 +1,16 @@
+// The "Help" menu.
+#include "shell/catalogue/CatalogueAreas.h"
+
+namespace {
+
+const MenuLine kLines[] = {
+    {.depth = 0, .caption = "Help"},
+    {.depth = 1, .caption = "Help", .kind = MenuKind::Special},
+    // The About box carries its own caption, "About KXT-5100-10 Module", not
+    // a title and the switch address.
+    {.depth = 1, .caption = "About", .kind = MenuKind::Window, .target = "TAboutForm", .ownCaption = true},
+};
+
+} // namespace
+
+MenuArea HelpMenu() { return kLines; }

@@ -1,0 +1,12 @@
+// "Refresh": the top-level command that rebuilds the front panel.
+#include "shell/catalogue/CatalogueAreas.h"
+
+namespace {
+
+const MenuLine kLines[] = {
+    {.depth = 0, .caption = "Refresh", .kind = MenuKind::Special},
+};
+
+} // namespace
+
+MenuArea RefreshMenu() { return kLines; }
