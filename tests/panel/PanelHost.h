@@ -79,6 +79,14 @@ public:
     TPanelKXT5110Form *panel = nullptr;
 };
 
+// Get requests the agent has logged so far.
+inline int GetRequestsIn(const SimAgent &agent) {
+    int gets = 0;
+    for (const auto &line : agent.logLines())
+        gets += line.find("\"operation\":\"get\"") != std::string::npos;
+    return gets;
+}
+
 // 26 bytes of LED status from "power console pair1 ... pair12" hex groups.
 inline std::string LedStatusHex(const std::vector<std::string> &groups) {
     std::string hex;

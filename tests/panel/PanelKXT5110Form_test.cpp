@@ -320,13 +320,6 @@ TEST_F(PanelViewTest, SwitchThatStopsAnsweringDarkensLedsAndKeepsMarkers) {
     EXPECT_EQ(view.portspeedled->Caption(), kMixedStatus);
 }
 
-int GetRequestsIn(const SimAgent &agent) {
-    int gets = 0;
-    for (const auto &line : agent.logLines())
-        gets += line.find("\"operation\":\"get\"") != std::string::npos;
-    return gets;
-}
-
 TEST_F(PanelViewTest, ClosingStopsBothPollsAndANewViewStartsDark) {
     StartAgent(kMixedStatus);
     QPointer<TPanelKXT5110Form> view = host.CreatePanel();

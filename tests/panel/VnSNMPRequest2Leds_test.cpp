@@ -41,12 +41,7 @@ protected:
 
     TShape *Shape(int i) const { return binding->Leds().at(static_cast<size_t>(i))->shape; }
 
-    int Gets() const {
-        int gets = 0;
-        for (const auto &line : agent->logLines())
-            gets += line.find("\"operation\":\"get\"") != std::string::npos;
-        return gets;
-    }
+    int Gets() const { return GetRequestsIn(*agent); }
 
     PanelHost host;
     std::unique_ptr<SimAgent> agent;
