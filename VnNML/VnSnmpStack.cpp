@@ -508,6 +508,10 @@ int VnSnmpStack::Impl::Callback(int operation, netsnmp_session *session, int, ne
     // request stays in flight.
     if (!send || operation == NETSNMP_CALLBACK_OP_RESEND || operation == NETSNMP_CALLBACK_OP_CONNECT)
         return 1;
+    // A retry going out is only news: the request stays pending and its
+    // real outcome (answer or time-out) still comes through here.
+    if (operation == NETSNMP_CALLBACK_OP_RESEND)
+        return 1;
     auto &impl = *VnSnmpStack::Instance().impl_;
     VnStackResponse r;
     switch (operation) {
