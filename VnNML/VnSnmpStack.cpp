@@ -508,10 +508,6 @@ int VnSnmpStack::Impl::Callback(int operation, netsnmp_session *session, int, ne
     // request stays in flight.
     if (!send || operation == NETSNMP_CALLBACK_OP_RESEND || operation == NETSNMP_CALLBACK_OP_CONNECT)
         return 1;
-    // A retry going out is only news: the request stays pending and its
-    // real outcome (answer or time-out) still comes through here.
-    if (operation == NETSNMP_CALLBACK_OP_RESEND)
-        return 1;
     auto &impl = *VnSnmpStack::Instance().impl_;
     VnStackResponse r;
     switch (operation) {
@@ -629,14 +625,22 @@ int VnSnmpStack::SendAsync(const VnStackTarget &target, VnPduKind kind,
     if (!pdu)
         return VN_STACK_INVALID_PDU;
     auto *send = new PendingSend{std::move(completion), bindings, session};
-    if (snmp_sess_async_send(session->handle, pdu, &Impl::Callback, send) == 0) {
-        const int result = MapNetSnmpError(ns->s_snmp_errno);
-        snmp_free_pdu(pdu);
-        delete send;
-        return result == VN_STACK_SUCCESS ? VN_STACK_GENERAL_ERROR : result;
-    }
     session->pending.insert(send);
     ++impl_->pendingCount;
+    if (snmp_sess_async_send(session->handle, pdu, &Impl::Callback, send) == 0) {
+        if (!session->pending.count(send)) {
+            // net-snmp reported the failure through the callback already
+            // (and owns the PDU): the completion queued there tells the
+            // caller, exactly once.
+            return VN_STACK_SUCCESS;
+        }
+        session->pending.erase(send);
+        --impl_->pendingCount;
+        delete send;
+        snmp_free_pdu(pdu);
+        const int result = MapNetSnmpError(ns->s_snmp_errno);
+        return result == VN_STACK_SUCCESS ? VN_STACK_GENERAL_ERROR : result;
+    }
     return VN_STACK_SUCCESS;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/system/Registry.h"
 #include "VnNML/VnSNMPRequest.h"
 #include "VnNML/VnSNMPRequest2Edits.h"
+#include "panel/PanelKXT5110FormUnit.h"
 #include "shell/AboutForm.h"
 #include "shell/ConfigWindowCommand.h"
 #include "shell/ExternalTools.h"
@@ -66,11 +67,6 @@ constexpr uint32_t kRebootTimeout = 500;
 const char *const kRmonItems[] = {"Statistics", "History", "Alarm/Event"};
 constexpr const char *kStpControlWindow = "TSTP_Info";
 
-FrontPanelFactory &PanelFactory() {
-    static FrontPanelFactory factory;
-    return factory;
-}
-
 std::unique_ptr<VnSNMPRequest2Edits> MakeOneVariableRequest(TForm *owner, const VnSNMPVarDesc *table,
                                                             TControl *target) {
     auto binding = std::make_unique<VnSNMPRequest2Edits>(owner);
@@ -82,7 +78,6 @@ std::unique_ptr<VnSNMPRequest2Edits> MakeOneVariableRequest(TForm *owner, const 
 
 } // namespace
 
-void SetFrontPanelFactory(FrontPanelFactory factory) { PanelFactory() = std::move(factory); }
 
 ScopedV2cUpgrade::ScopedV2cUpgrade(bool wanted) {
     auto &version = DefaultSessionRecord().security.version;
@@ -262,12 +257,7 @@ void TMainForm::FormClose(TCloseAction &action) {
 void TMainForm::ShowError(const std::string &message) { StatusBar->Panel(0)->SetText(message); }
 
 void TMainForm::CreateFrontPanel() {
-    if (!PanelFactory())
-        return;
-    TForm *panel = PanelFactory()(*this, *ScrollBox1);
-    if (!panel)
-        return;
-    panel->SetBounds(0, 0, panel->Width(), panel->Height());
+    TForm *panel = CreatePanelKXT5110(*this, *ScrollBox1);
     SetClientWidth(panel->ClientWidth() + 3);
     SetClientHeight(panel->ClientHeight() + StatusBar->Height() + static_cast<int>(childWindows_.size()) + 3);
     ScrollBox1->SetAlign(alClient);

@@ -33,11 +33,6 @@ inline constexpr const char *kRefreshQuestion = "Refresh panel may take a long t
 inline constexpr const char *kRebootQuestion = "Are you sure to reboot the device?";
 inline constexpr const char *kRebootCaption = "Reboot";
 
-// Creates the front panel window inside the main window; the panel layer
-// installs it.
-using FrontPanelFactory = std::function<TForm *(TForm &mainForm, TWinControl &host)>;
-void SetFrontPanelFactory(FrontPanelFactory factory);
-
 // While alive, an SNMPv1 session record is raised to SNMPv2c, for windows
 // that read 64-bit counters; the version is put back on every path.
 class ScopedV2cUpgrade {

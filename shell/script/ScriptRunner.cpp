@@ -632,11 +632,11 @@ void ScriptRunner::WaitIdle(const std::vector<std::string> &args) {
     clock.start();
     // Posted work may start requests: let it run before looking.
     ProcessPendingMessages();
-    while (IsSnmpActivityPending()) {
-        if (clock.elapsed() >= limit)
-            throw ScriptFailure("still busy after " + std::to_string(limit) + " ms");
+    // The front panel polls for as long as the module runs, so a switch that
+    // does not answer keeps a request pending: the time limit ends the wait
+    // then, and the lines that follow check what they need.
+    while (IsSnmpActivityPending() && clock.elapsed() < limit)
         RunEventsFor(5);
-    }
     ProcessMessages();
 }
 

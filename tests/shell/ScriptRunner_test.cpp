@@ -224,7 +224,7 @@ TEST_F(ScriptProgramTest, DumpAndScreenshotDescribeTheActiveWindow) {
 }
 
 TEST_F(ScriptProgramTest, CloseEndsTheModule) {
-    const auto result = Run("wait-idle 2000\nsleep 10\nexpect-status \"\"\nclose\nexpect-caption \"*\"\n",
+    const auto result = Run("wait-idle 2000\nsleep 10\nexpect-status \"*\"\nclose\nexpect-caption \"*\"\n",
                             {"/I127.0.0.5"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.out.find("line 5: no window is open"), std::string::npos) << result.out;

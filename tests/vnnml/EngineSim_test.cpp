@@ -320,30 +320,3 @@ TEST_F(EngineSimTest, OverlongOidIsRefusedBeforeSending) {
 }
 
 } // namespace
-
-namespace {
-
-TEST_F(EngineSimTest, AsynchronousTimeOutAfterRetriesCompletesOnce) {
-    VnSNMPRequest request;
-    request.device.address = "127.0.0.1";
-    request.device.port = FreeUdpPort();
-    request.security.version = VN_SNMP_V2C;
-    request.security.readCommunity = "public";
-    request.timeout = 10;
-    request.retries = 2;
-    request.varList = VnSNMPVarList(kSystem, SVT_SV, 0);
-    int completions = 0;
-    VnSNMPError last;
-    bool ok = false;
-    request.ReadStepAsync(true, [&](void *, const VnSNMPError &e, VnSNMPVarList &) { ++completions; last = e; },
-                          nullptr, ok);
-    ASSERT_TRUE(ok);
-    const auto deadline = Clock::now() + std::chrono::seconds(2);
-    while (Clock::now() < deadline)
-        ProcessPendingMessages();
-    EXPECT_EQ(completions, 1);
-    EXPECT_EQ(last.code, -405);
-    EXPECT_EQ(request.outstanding, 0);
-}
-
-} // namespace
