@@ -46,7 +46,7 @@ public:
     VnEditConstraint(const VnEditConstraint &) = delete;
     VnEditConstraint &operator=(const VnEditConstraint &) = delete;
 
-    // Parses the spec (raising common message 2 on a bad one) and attaches it;
+    // Parses the constraint spec (raising common message 2 on a bad one) and attaches it;
     // a second call for the same edit replaces the settings and keeps the
     // edit's own handlers and last good text.
     void AddConstraint(const std::string &spec, TEdit *edit);

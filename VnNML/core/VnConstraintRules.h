@@ -1,5 +1,5 @@
 #pragma once
-// Rules of the input constraint language of bound edits: the spec grammar
+// Rules of the input constraint language of bound edits: the constraint spec grammar
 // ("%i{n1x65535l5}"), the typing filter and the exit check. Everything here
 // decides; the edit attachment only carries the decisions out (changing the
 // text, beeping, moving the focus, showing the message box), so the rules can
@@ -86,7 +86,7 @@ struct VnExitCheckResult {
 };
 
 // Checks the edit's text when it loses the focus. `validator` is consulted
-// only when the spec asks for it ('Z') and the text is neither special nor
+// only when the constraint spec asks for it ('Z') and the text is neither special nor
 // empty; an empty function means the edit has no validator.
 VnExitCheckResult CheckConstraintOnExit(const _ConstraintSpec_s &spec, const std::string &text,
                                         const std::function<bool()> &validator = {});
