@@ -739,6 +739,7 @@ void VnSNMPRequest2Edits::CollectFromControls(int entry) {
                 image.clear();
             }
         }
+        bool noInput = false;
         for (const auto &binding : bindings) {
             if (binding->entryIndex != i)
                 continue;
@@ -753,11 +754,28 @@ void VnSNMPRequest2Edits::CollectFromControls(int entry) {
             std::string text = CollectBindingText(*binding, previous);
             if (const VnOptionList *options = OptionsOf(*binding))
                 text = options->LabelToValue(text);
-            const std::string part = ValueTextToImage(binding->partSyntax, text);
+            std::string part;
+            try {
+                part = ValueTextToImage(binding->partSyntax, text);
+            } catch (const VnSNMPException &) {
+                // An input that holds nothing (an empty number edit, a combo
+                // box without a choice) leaves the entry without a value, as
+                // collecting for a write starts: whether that row may be
+                // written is the window's decision ("Some items are empty."),
+                // and a row left out of the write must not stop the others.
+                if (!text.empty())
+                    throw;
+                noInput = true;
+                break;
+            }
             // A part of variable size is the rest of the value.
             if (FixedPartSize(binding->partSyntax) == 0 && image.size() > offset)
                 image.resize(offset);
             PasteImagePart(image, offset, part);
+        }
+        if (noInput) {
+            item.value.clear();
+            continue;
         }
         const std::string value = ImageToValueText(item.syntax, image);
         item.value = item.options ? item.options->ValueToLabel(value) : value;

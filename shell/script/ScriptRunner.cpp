@@ -24,6 +24,7 @@
 #include <ostream>
 #include <sstream>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -231,6 +232,7 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"answer", 1, 1, &ScriptRunner::Answer},
     {"expect-message", 1, 1, &ScriptRunner::ExpectMessage},
     {"expect-no-message", 0, 0, &ScriptRunner::ExpectNoMessage},
+    {"expect-beeps", 1, 1, &ScriptRunner::ExpectBeeps},
     {"wait-idle", 0, 1, &ScriptRunner::WaitIdle},
     {"wait-for", 2, 3, &ScriptRunner::WaitFor},
     {"sleep", 1, 1, &ScriptRunner::Sleep},
@@ -278,9 +280,15 @@ ScriptRunner::ScriptRunner(std::vector<ScriptLine> lines, std::ostream &out)
         }
         RunLines(&form);
     });
+    // A refused keystroke is heard, not seen: the run records it instead.
+    previousBeepHook_ = SetBeepHook([this](int frequency, int durationMs) {
+        ++beeps_;
+        out_ << "beep " << frequency << " Hz " << durationMs << " ms" << std::endl;
+    });
 }
 
 ScriptRunner::~ScriptRunner() {
+    SetBeepHook(std::move(previousBeepHook_));
     SetModalShowHook(std::move(previousHook_));
     SetMessageService(previousMessages_);
 }
@@ -624,6 +632,14 @@ void ScriptRunner::ExpectNoMessage(const std::vector<std::string> &) {
     const auto shown = messages_->TakeShown();
     if (!shown.empty())
         throw ScriptFailure("message box " + Quoted(shown.back().text) + " was shown");
+}
+
+void ScriptRunner::ExpectBeeps(const std::vector<std::string> &args) {
+    const int expected = ParseNumber(args[0], "beep count");
+    const int heard = std::exchange(beeps_, 0);
+    if (heard != expected)
+        throw ScriptFailure(std::to_string(heard) + " beep(s) since the last beep check, expected " +
+                            std::to_string(expected));
 }
 
 void ScriptRunner::WaitIdle(const std::vector<std::string> &args) {

@@ -103,6 +103,7 @@ private:
     void Answer(const std::vector<std::string> &args);
     void ExpectMessage(const std::vector<std::string> &args);
     void ExpectNoMessage(const std::vector<std::string> &args);
+    void ExpectBeeps(const std::vector<std::string> &args);
     void WaitIdle(const std::vector<std::string> &args);
     void WaitFor(const std::vector<std::string> &args);
     void Sleep(const std::vector<std::string> &args);
@@ -116,6 +117,9 @@ private:
     std::shared_ptr<ScriptMessageService> messages_;
     std::shared_ptr<MessageService> previousMessages_;
     ModalShowHook previousHook_;
+    BeepHook previousBeepHook_;
+    // Beeps since the last beep check.
+    int beeps_ = 0;
     QPointer<TForm> mainForm_;
     std::size_t next_ = 0;
     int currentLine_ = 0;

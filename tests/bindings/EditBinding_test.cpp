@@ -218,6 +218,37 @@ TEST_F(EditBindingTest, MultiEditFaultsAndGaps) {
     ExpectLibraryError(-522, [&] { binding->CollectFromControls(); });
 }
 
+// A window collects every input before it leaves out the rows it does not
+// write: an empty input must give no value, not fail the whole collection.
+TEST_F(EditBindingTest, EmptyInputsCollectAsNoValue) {
+    binding->request.varList = VnSNMPVarList();
+    binding->request.varList.AppendVar("1.3.6.1.4.1.32473.1", "Timeout", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE);
+    binding->request.varList.AppendVar("1.3.6.1.4.1.32473.2", "State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+                                       &kEnable);
+    binding->request.varList.AppendVar("1.3.6.1.4.1.32473.3", "Address", VN_SYNTAX_IPADDRESS, VN_ACCESS_READWRITE);
+    auto edits = Edits(2);
+    auto *combo = new TComboBox(form.get(), "CBox_State");
+    binding->BindEdit(0, "%s", {edits[0]});
+    binding->BindComboBox(1, combo);
+    binding->BindEdit(2, "%s", {edits[1]});
+    VnSNMPVarList &list = binding->request.varList;
+    list.Item(0).value = "5";
+    list.Item(1).value = "1"; // not one of the options: the combo box shows no choice
+    list.Item(2).value = "10.0.0.1";
+    binding->ShowValues();
+    ASSERT_EQ(combo->ItemIndex(), -1);
+    edits[0]->SetText("");
+    edits[1]->SetText("");
+
+    binding->CollectFromControls();
+    EXPECT_EQ(list.Item(0).value, "");
+    EXPECT_EQ(list.Item(1).value, "");
+    EXPECT_EQ(list.Item(2).value, "");
+
+    edits[0]->SetText("5x"); // a text that is not a number still fails
+    ExpectLibraryError(-518, [&] { binding->CollectFromControls(); });
+}
+
 TEST_F(EditBindingTest, PortListTextsInAnEditAndInTheListView) {
     VnSNMPVarEntry &entry = UseEntry(VN_SYNTAX_BITLIST);
     auto *edit = new TEdit(form.get());

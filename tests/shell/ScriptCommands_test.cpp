@@ -23,8 +23,10 @@ public:
         digits->SetBounds(8, 36, 120, 21);
         digits->SetMaxLength(3);
         digits->OnKeyPress = [](char &key) {
-            if (key >= ' ' && (key < '0' || key > '9'))
+            if (key >= ' ' && (key < '0' || key > '9')) {
                 key = 0;
+                Beep(1000, 200);
+            }
         };
         state = new TComboBox(this, "CBox_State");
         state->SetBounds(8, 64, 120, 21);
@@ -103,6 +105,17 @@ TEST(ScriptCommands, DriveControlsLikeAUser) {
     EXPECT_EQ(form.comboChanges, 1);
 }
 
+TEST(ScriptCommands, RefusedKeysAreHeardAndCounted) {
+    ControlsForm form;
+    const auto result = RunScript(form, "set ED_Digits 1a2\n"
+                                        "expect ED_Digits 12\n"
+                                        "expect-beeps 1\n"
+                                        "set ED_Digits 34\n"
+                                        "expect-beeps 0\n");
+    EXPECT_EQ(result.status, 0) << result.out;
+    EXPECT_NE(result.out.find("beep 1000 Hz 200 ms\n"), std::string::npos) << result.out;
+}
+
 TEST(ScriptCommands, FailuresSayWhatAndWhere) {
     const std::pair<std::string, std::string> cases[] = {
         {"expect ED_Name new\n", "line 1: \"ED_Name\" is \"old\", expected \"new\""},
@@ -116,6 +129,8 @@ TEST(ScriptCommands, FailuresSayWhatAndWhere) {
          "line 3: no message box was shown since the last message check"},
         {"expect-status x\n", "line 1: window \"Controls: 127.0.0.5\" has no status bar"},
         {"wait-for CB_On on 50\n", "line 1: \"CB_On\" is \"off\" after 50 ms, expected \"on\""},
+        {"expect-beeps 1\n", "line 1: 0 beep(s) since the last beep check, expected 1"},
+        {"set ED_Digits 1a2b\nexpect-beeps 1\n", "line 2: 2 beep(s) since the last beep check, expected 1"},
     };
     for (const auto &[script, message] : cases) {
         ControlsForm form;

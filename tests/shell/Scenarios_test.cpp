@@ -1,0 +1,297 @@
+// End-to-end scenarios: the real module program, driven through
+// kxt5110-script, against the simulated switch. Each test is one operator
+// task, checked in the window by the script and on the switch through its
+// request log or net-snmp's own snmpget.
+#include "VnNML/core/VnEnterprise.h"
+#include "tests/support/ModuleRun.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using kxt::test::ModuleRun;
+
+QJsonObject ParseObject(const std::string &text) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+}
+
+std::vector<QJsonObject> LogEntries(ModuleRun &run) {
+    std::vector<QJsonObject> entries;
+    for (const auto &line : run.agent().logLines())
+        entries.push_back(ParseObject(line));
+    return entries;
+}
+
+std::vector<QJsonObject> Sets(ModuleRun &run) {
+    std::vector<QJsonObject> sets;
+    for (const auto &entry : LogEntries(run))
+        if (entry["operation"].toString() == "set")
+            sets.push_back(entry);
+    return sets;
+}
+
+// A set's bindings as "OID=value" texts, in the order sent.
+std::vector<std::string> Bindings(const QJsonObject &request) {
+    std::vector<std::string> bindings;
+    for (const auto &value : request["bindings"].toArray()) {
+        const QJsonObject binding = value.toObject();
+        const QJsonValue v = binding["value"];
+        bindings.push_back(binding["oid"].toString().toStdString() + "=" +
+                           (v.isDouble() ? std::to_string(v.toInteger()) : v.toString().toStdString()));
+    }
+    return bindings;
+}
+
+bool TouchesSubtree(const QJsonObject &request, const std::string &prefix) {
+    for (const auto &value : request["bindings"].toArray())
+        if (value.toObject()["oid"].toString().toStdString().rfind(prefix + ".", 0) == 0)
+            return true;
+    return false;
+}
+
+// The SNMP versions of the logged requests under `prefix`.
+std::vector<std::string> VersionsUnder(ModuleRun &run, const std::string &prefix) {
+    std::vector<std::string> versions;
+    for (const auto &entry : LogEntries(run))
+        if (TouchesSubtree(entry, prefix))
+            versions.push_back(entry["version"].toString().toStdString());
+    return versions;
+}
+
+std::string SnmpGetValue(ModuleRun &run, const std::string &oid) {
+    const auto result =
+        kxt::test::runCommand({"snmpget", "-v2c", "-c", "public", "-Oqv", run.agent().peer(), oid});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    std::string value = result.out;
+    while (!value.empty() && (value.back() == '\n' || value.back() == '\r'))
+        value.pop_back();
+    return value;
+}
+
+std::string ReadFile(const std::string &path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+#define ASSERT_SWITCH_RUNNING(run) ASSERT_TRUE((run).agent().running()) << (run).agent().failure()
+
+const char *const kTrustedHostEntry = ENTERPRISE_ROOT ".12.1.2.10.1.1";
+
+TEST(Scenarios, TrustedHostRowIsAddedAndDeleted) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(R"script(
+menu "Basic Configuration" "Agent Management" "Trusted Host" "Trusted Host Table"
+  wait-idle
+  expect-status 'Get: Ok!*'
+  expect-rows LV_Table 3
+  click Add
+    expect-caption "Trusted Host Table: 127.0.0.1 (Add)"
+    expect CB_Row0 on
+    expect CBox_Row3 createAndGo
+    set ED_Row0 7
+    set ED_Row1 10.1.2.3
+    check CB_Row1 on
+    set ED_Row2 255.255.255.0
+    check CB_Row2 on
+    click "Set Checked"
+  expect-no-message
+  wait-idle
+  expect-status 'Get: Ok!*'
+  expect-rows LV_Table 4
+  expect-cell LV_Table 3 0 7
+  expect-cell LV_Table 3 1 10.1.2.3
+  expect-cell LV_Table 3 2 255.255.255.0
+  expect-cell LV_Table 3 3 active
+  expect-enabled Button_Delete no
+  select LV_Table 3
+  expect-enabled Button_Delete yes
+  answer OK
+  click Delete
+  expect-message "Are you sure to delete it?"
+  wait-idle
+  expect-rows LV_Table 3
+  expect-cell LV_Table 2 0 3
+  close
+)script");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+
+    const auto sets = Sets(run);
+    ASSERT_EQ(sets.size(), 2u);
+    const std::string entry = kTrustedHostEntry;
+    // Add: the key as every column's index, the checked columns, createAndGo.
+    EXPECT_EQ(Bindings(sets[0]), (std::vector<std::string>{entry + ".2.7=10.1.2.3", entry + ".4.7=255.255.255.0",
+                                                            entry + ".3.7=4"}));
+    // Delete: the row's RowStatus alone, destroy.
+    EXPECT_EQ(Bindings(sets[1]), (std::vector<std::string>{entry + ".3.7=6"}));
+    EXPECT_EQ(sets[0]["error-status"].toInt(), 0);
+    EXPECT_EQ(sets[1]["error-status"].toInt(), 0);
+}
+
+TEST(Scenarios, ConsoleBaudRateIsWrittenToTheSwitch) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const std::string baudRate = ENTERPRISE_ROOT ".12.1.5.4.0";
+    ASSERT_EQ(SnmpGetValue(run, baudRate), "2");
+    const auto result = run.Run(R"script(
+menu "Basic Configuration" "Agent Management" "Console Mode Control"
+  wait-idle
+  expect-status 'Get: Ok!*'
+  expect CBox_Row3 baudRate-2400
+  expect-enabled Button_SetChecked no
+  set CBox_Row3 baudRate-115200
+  check CB_Row3 on
+  click "Set Checked"
+  expect-no-message
+  expect-status 'Set: Ok!*'
+  close
+)script");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_EQ(SnmpGetValue(run, baudRate), "7");
+    // Only the checked row is written.
+    const auto sets = Sets(run);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(Bindings(sets[0]), (std::vector<std::string>{baudRate + "=7"}));
+}
+
+TEST(Scenarios, IfXTableReadsOnV2cFromAV1SessionAndTheSessionStaysV1) {
+    ModuleRun run({}, /*profileVersion=*/0);
+    ASSERT_SWITCH_RUNNING(run);
+    const std::string dump = run.directory() + "/ifx.json";
+    const auto result = run.Run(R"script(
+menu "Basic Configuration" "IF-MIB" "IfX Table"
+  wait-idle
+  expect-status 'Get: Ok!*'
+  expect-rows LV_Table 10
+  dump )script" + dump + R"script(
+  close
+menu "Basic Configuration" "Agent Management" "Console Mode Control"
+  wait-idle
+  expect-status 'Get: Ok!*'
+  close
+)script");
+    ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+
+    // 64-bit counters show in full: some start above 2^32 on the switch.
+    const QJsonObject window = ParseObject(ReadFile(dump));
+    QJsonArray rows;
+    for (const auto &control : window["controls"].toArray())
+        if (control.toObject()["name"].toString() == "LV_Table")
+            rows = control.toObject()["rows"].toArray();
+    ASSERT_EQ(rows.size(), 10);
+    bool above32Bits = false;
+    for (const auto &row : rows)
+        for (int column = 6; column <= 13; ++column) // the Counter64 columns
+            above32Bits |= row.toArray()[column].toString().toULongLong() > 0xFFFFFFFFull;
+    EXPECT_TRUE(above32Bits);
+
+    const auto ifXVersions = VersionsUnder(run, "1.3.6.1.2.1.31.1.1.1");
+    ASSERT_FALSE(ifXVersions.empty());
+    for (const auto &version : ifXVersions)
+        EXPECT_EQ(version, "v2c");
+    // The window opened after it copies the session as the profile set it.
+    const auto consoleVersions = VersionsUnder(run, ENTERPRISE_ROOT ".12.1.5");
+    ASSERT_FALSE(consoleVersions.empty());
+    for (const auto &version : consoleVersions)
+        EXPECT_EQ(version, "v1");
+}
+
+TEST(Scenarios, RmonItemsFollowRmonControlAfterRefresh) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(R"script(
+expect-menu-enabled RMON Statistics no
+expect-menu-enabled RMON History no
+expect-menu-enabled RMON Alarm/Event no
+menu RMON "RMON Control"
+  expect-caption "RMON State: 127.0.0.1"
+  wait-idle
+  expect CBox_Row0 disabled
+  set CBox_Row0 enabled
+  click Set
+  expect-no-message
+  expect-status 'Set: Ok!*'
+  close
+# The menu follows the switch only when asked to.
+expect-menu-enabled RMON Statistics no
+answer Cancel
+menu Refresh
+expect-message "Refresh panel may take a long time. Are you sure?"
+expect ST_RmonState disabled
+expect-menu-enabled RMON Statistics no
+answer OK
+menu Refresh
+expect-message "Refresh panel may take a long time. Are you sure?"
+expect ST_RmonState enabled
+expect-menu-enabled RMON Statistics yes
+expect-menu-enabled RMON History yes
+expect-menu-enabled RMON Alarm/Event yes
+expect-menu-enabled RMON "RMON Control" yes
+)script");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    const std::string rmonState = ENTERPRISE_ROOT ".11.113.1.1.2.1.2.16.0";
+    const auto sets = Sets(run);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(Bindings(sets[0]), (std::vector<std::string>{rmonState + "=3"}));
+    EXPECT_EQ(SnmpGetValue(run, rmonState), "3");
+}
+
+TEST(Scenarios, EditConstraintDemoRuns) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/edit-constraint-demo.kxs"));
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_NE(result.out.find("beep 1000 Hz 200 ms\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("message box [KXT-5100-10Module]  Please enter a number between 1 and 65535! -> OK"),
+              std::string::npos)
+        << result.out;
+    // Refused input never reaches the switch: the one write carries the
+    // last accepted text.
+    const auto sets = Sets(run);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(Bindings(sets[0]), (std::vector<std::string>{ENTERPRISE_ROOT ".12.1.3.5.0=12345"}));
+}
+
+// "System Reset" reads a value none of its options name, so its combo box
+// shows no choice; that must neither stop the write of another row nor hide
+// a checked empty row behind a collection error.
+TEST(Scenarios, EmptyInputsOfBasicManagementAreJudgedPerRow) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(R"script(
+menu "Basic Configuration" "Agent Management" "Basic Management"
+  wait-idle
+  expect-status 'Get: Ok!*'
+  expect CBox_Row1 ''
+  key ED_Row4 End
+  key ED_Row4 Backspace
+  expect ED_Row4 ''
+  check CB_Row4 on
+  click "Set Checked"
+  expect-message "Some items are empty."
+  set CBox_Row3 dhcp
+  check CB_Row3 on
+  check CB_Row4 off
+  click "Set Checked"
+  expect-no-message
+  expect-status 'Set: Ok!*'
+  close
+)script");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    const auto sets = Sets(run);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(Bindings(sets[0]), (std::vector<std::string>{ENTERPRISE_ROOT ".12.1.3.3.0=4"}));
+}
+
+} // namespace
