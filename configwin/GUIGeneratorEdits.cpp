@@ -441,6 +441,9 @@ bool TSNMPEditorPanel::SetChecked(TButton *button) {
     bool written = false, emptyRow = false;
     {
         gui_detail::WriteScope scope(*binding);
+        // From here on this is a write: a failure while collecting the
+        // inputs reports with the "Set: " status line.
+        binding->lastOp = 1;
         try {
             gui_detail::CollectValues(*binding);
             for (int i = 0; i < static_cast<int>(editsPanel->rows.size()); ++i) {

@@ -142,7 +142,7 @@ TEST_F(ConfigFormTest, SetPutsMarksAndModeBackOnEveryPath) {
          [](ConfigFormTest &, VnSNMPRequest2Edits &binding, TSNMPEditorPanel &) {
              binding.request.varList.Item(2).syntax = 999; // no such syntax: "Bad SNMP syntax!"
          },
-         nullptr, "Bad SNMP syntax!"},
+         nullptr, "Set: Bad SNMP syntax!"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
