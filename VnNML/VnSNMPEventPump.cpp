@@ -68,13 +68,14 @@ void ProcessPendingMessages() {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     auto &stack = VnSnmpStack::Instance();
-    stack.ProcessPendingEvents();
-    if (stack.PendingCount() == 0)
-        return;
-    // Nothing to do until an answer arrives or a retry falls due.
-    std::vector<pollfd> fds;
-    for (int fd : stack.AsyncSockets())
-        fds.push_back({fd, POLLIN, 0});
-    ::poll(fds.data(), fds.size(), 5);
+    if (stack.PendingCount() > 0) {
+        // Nothing to do until an answer arrives or a retry falls due; an
+        // answer already waiting ends the wait at once. One pass of the stack
+        // afterwards serves both: a walk's loop comes here once per row.
+        std::vector<pollfd> fds;
+        for (int fd : stack.AsyncSockets())
+            fds.push_back({fd, POLLIN, 0});
+        ::poll(fds.data(), fds.size(), 5);
+    }
     stack.ProcessPendingEvents();
 }

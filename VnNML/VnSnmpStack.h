@@ -67,8 +67,8 @@ public:
     // Asynchronous request: returns 0 when the stack accepted it (the
     // completion then runs exactly once, from ProcessPendingEvents or Close),
     // otherwise the stack result of the refused send. Raises as Send does.
-    int SendAsync(const VnStackTarget &target, VnPduKind kind,
-                  const std::vector<VnStackBinding> &bindings, Completion completion);
+    int SendAsync(const VnStackTarget &target, VnPduKind kind, std::vector<VnStackBinding> bindings,
+                  Completion completion);
 
     // Reads every answer waiting on the asynchronous sessions' sockets and
     // handles retries and time-outs; completions run inside this call.
