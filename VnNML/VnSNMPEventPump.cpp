@@ -18,23 +18,37 @@ _SnmpEventProcessor::_SnmpEventProcessor() {
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
     VnSnmpStack::Instance().SetSocketsChangedListener([this] { WatchSockets(); });
+    VnSnmpStack::Instance().SetRequestQueuedListener([this] { Wake(); });
 }
 
 void _SnmpEventProcessor::Start() {
+    running_ = true;
     WatchSockets();
     timer_.start();
 }
 
 void _SnmpEventProcessor::Stop() {
+    running_ = false;
     timer_.stop();
     notifiers_.clear();
+}
+
+void _SnmpEventProcessor::Wake() {
+    // Inside a tick the tick itself decides when it ends.
+    if (running_ && !inTick_ && !timer_.isActive())
+        timer_.start();
 }
 
 void _SnmpEventProcessor::Tick() {
     // Disabled while the stack runs completions, which may open modal loops.
     timer_.stop();
-    VnSnmpStack::Instance().ProcessPendingEvents();
-    timer_.start();
+    inTick_ = true;
+    auto &stack = VnSnmpStack::Instance();
+    stack.ProcessPendingEvents();
+    inTick_ = false;
+    // Rests once nothing is in flight; the next asynchronous send wakes it.
+    if (running_ && stack.PendingCount() > 0)
+        timer_.start();
 }
 
 void _SnmpEventProcessor::WatchSockets() {

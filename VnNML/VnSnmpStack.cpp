@@ -356,6 +356,7 @@ struct VnSnmpStack::Impl {
     bool open = false;
     std::map<std::string, std::unique_ptr<Session>> sessions;
     std::function<void()> socketsChanged;
+    std::function<void()> requestQueued;
     int pendingCount = 0;
     int processingDepth = 0;
     std::vector<std::unique_ptr<Session>> retired; // closed while completions were running
@@ -647,6 +648,8 @@ int VnSnmpStack::SendAsync(const VnStackTarget &target, VnPduKind kind, std::vec
             // net-snmp reported the failure through the callback already
             // (and owns the PDU): the completion queued there tells the
             // caller, exactly once.
+            if (impl_->requestQueued)
+                impl_->requestQueued();
             return VN_STACK_SUCCESS;
         }
         session->pending.erase(send);
@@ -656,6 +659,8 @@ int VnSnmpStack::SendAsync(const VnStackTarget &target, VnPduKind kind, std::vec
         const int result = MapNetSnmpError(ns->s_snmp_errno);
         return result == VN_STACK_SUCCESS ? VN_STACK_GENERAL_ERROR : result;
     }
+    if (impl_->requestQueued)
+        impl_->requestQueued();
     return VN_STACK_SUCCESS;
 }
 
@@ -706,6 +711,10 @@ std::vector<int> VnSnmpStack::AsyncSockets() const {
 
 void VnSnmpStack::SetSocketsChangedListener(std::function<void()> listener) {
     impl_->socketsChanged = std::move(listener);
+}
+
+void VnSnmpStack::SetRequestQueuedListener(std::function<void()> listener) {
+    impl_->requestQueued = std::move(listener);
 }
 
 int VnSnmpStack::PendingCount() const { return impl_->pendingCount; }

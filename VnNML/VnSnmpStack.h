@@ -77,6 +77,9 @@ public:
     std::vector<int> AsyncSockets() const;
     // Called whenever the set of asynchronous sockets changed.
     void SetSocketsChangedListener(std::function<void()> listener);
+    // Called after every accepted asynchronous send: from then on the stack
+    // needs ProcessPendingEvents for the answer's time-out and retries.
+    void SetRequestQueuedListener(std::function<void()> listener);
     // Number of asynchronous requests sent and not completed yet.
     int PendingCount() const;
 
