@@ -18,23 +18,37 @@ _SnmpEventProcessor::_SnmpEventProcessor() {
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
     VnSnmpStack::Instance().SetSocketsChangedListener([this] { WatchSockets(); });
+    VnSnmpStack::Instance().SetRequestQueuedListener([this] { Wake(); });
 }
 
 void _SnmpEventProcessor::Start() {
+    running_ = true;
     WatchSockets();
     timer_.start();
 }
 
 void _SnmpEventProcessor::Stop() {
+    running_ = false;
     timer_.stop();
     notifiers_.clear();
+}
+
+void _SnmpEventProcessor::Wake() {
+    // Inside a tick the tick itself decides when it ends.
+    if (running_ && !inTick_ && !timer_.isActive())
+        timer_.start();
 }
 
 void _SnmpEventProcessor::Tick() {
     // Disabled while the stack runs completions, which may open modal loops.
     timer_.stop();
-    VnSnmpStack::Instance().ProcessPendingEvents();
-    timer_.start();
+    inTick_ = true;
+    auto &stack = VnSnmpStack::Instance();
+    stack.ProcessPendingEvents();
+    inTick_ = false;
+    // Rests once nothing is in flight; the next asynchronous send wakes it.
+    if (running_ && stack.PendingCount() > 0)
+        timer_.start();
 }
 
 void _SnmpEventProcessor::WatchSockets() {
@@ -68,13 +82,14 @@ void ProcessPendingMessages() {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     auto &stack = VnSnmpStack::Instance();
-    stack.ProcessPendingEvents();
-    if (stack.PendingCount() == 0)
-        return;
-    // Nothing to do until an answer arrives or a retry falls due.
-    std::vector<pollfd> fds;
-    for (int fd : stack.AsyncSockets())
-        fds.push_back({fd, POLLIN, 0});
-    ::poll(fds.data(), fds.size(), 5);
+    if (stack.PendingCount() > 0) {
+        // Nothing to do until an answer arrives or a retry falls due; an
+        // answer already waiting ends the wait at once. One pass of the stack
+        // afterwards serves both: a walk's loop comes here once per row.
+        std::vector<pollfd> fds;
+        for (int fd : stack.AsyncSockets())
+            fds.push_back({fd, POLLIN, 0});
+        ::poll(fds.data(), fds.size(), 5);
+    }
     stack.ProcessPendingEvents();
 }

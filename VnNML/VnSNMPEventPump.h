@@ -2,7 +2,9 @@
 // The event pump: lets the SNMP stack deliver answers, retries and time-outs
 // on the window thread. A 20 ms timer handles time-outs and retries; a
 // readiness notifier on every asynchronous socket handles answers as soon as
-// they arrive, so a table walk is paced by the agent, not by the timer.
+// they arrive, so a table walk is paced by the agent, not by the timer. The
+// timer ticks only while asynchronous requests are in flight: an idle module
+// is not woken fifty times a second for nothing.
 
 #include <QObject>
 #include <QTimer>
@@ -19,7 +21,10 @@ public:
 
     void Start();
     void Stop();
-    bool IsRunning() const { return timer_.isActive(); }
+    // Started and not stopped (its timer may be resting while idle).
+    bool IsRunning() const { return running_; }
+    // Whether the timer is ticking now, i.e. requests are in flight.
+    bool IsTicking() const { return timer_.isActive(); }
 
     static constexpr int kIntervalMs = 20;
 
@@ -27,8 +32,11 @@ private:
     _SnmpEventProcessor();
     void Tick();
     void WatchSockets();
+    void Wake();
 
     QTimer timer_;
+    bool running_ = false;
+    bool inTick_ = false;
     std::map<int, std::unique_ptr<QSocketNotifier>> notifiers_;
 };
 

@@ -6,6 +6,7 @@
 #include "VnNML/core/VnSNMPExpression.h"
 #include "VnNML/core/VnTimeText.h"
 
+#include <algorithm>
 #include <chrono>
 #include <unordered_map>
 
@@ -37,9 +38,25 @@ std::vector<uint32_t> OidOf(const std::string &dotted) {
 }
 
 // Lexicographic order of two dotted OIDs, by sub-identifier, read in place:
-// this runs for every column of every row of a walk.
+// this runs for every column of every row of a walk. Only the sub-identifier
+// where the texts first differ decides; written without leading zeros, the
+// longer of two numbers is the greater.
 int CompareOids(const std::string &a, const std::string &b) {
-    std::size_t i = 0, j = 0;
+    const std::size_t k = static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+    if (k == a.size() && k == b.size())
+        return 0;
+    std::size_t start = k == 0 ? std::string::npos : a.rfind('.', k - 1);
+    start = start == std::string::npos ? 0 : start + 1;
+    const std::size_t endA = std::min(a.find('.', start), a.size());
+    const std::size_t endB = std::min(b.find('.', start), b.size());
+    const bool leadingZero = (endA - start > 1 && a[start] == '0') || (endB - start > 1 && b[start] == '0');
+    if (!leadingZero && endA - start != endB - start)
+        return endA - start < endB - start ? -1 : 1;
+    if (!leadingZero && k < endA)
+        return static_cast<unsigned char>(a[k]) < static_cast<unsigned char>(b[k]) ? -1 : 1;
+    // Equal sub-identifiers here (one text ends where the other goes on), or
+    // numbers written with leading zeros: read the rest by value.
+    std::size_t i = start, j = start;
     while (i < a.size() && j < b.size()) {
         uint64_t x = 0, y = 0;
         for (; i < a.size() && a[i] != '.'; ++i)
@@ -204,7 +221,8 @@ bool VnSNMPRequest::Decode(const VnStackResponse &response, int code, bool block
             continue;
         ++readable;
         auto &entry = varList.Item(i);
-        const std::string base = BaseOid(i);
+        // Without an instance the base is the entry's own OID: no copy per row.
+        const std::string &base = varList.instance.empty() ? entry.oid : (baseScratch_ = BaseOid(i));
         if (next >= response.bindings.size()) {
             // The agent answered fewer bindings than asked: nothing more of
             // this column can be trusted.
@@ -217,7 +235,8 @@ bool VnSNMPRequest::Decode(const VnStackResponse &response, int code, bool block
             continue;
         }
         const auto &binding = response.bindings[next++];
-        const std::string received = DottedOid(binding.oid);
+        std::string &received = receivedScratch_;
+        FormatDottedOid(binding.oid, received);
         if (code == kNoSuchNameCode && table) {
             if (entry.instanceOid == received) {
                 endOfTable = true;
@@ -300,7 +319,7 @@ void VnSNMPRequest::ReadStepAsync(bool first, Completion completion, void *calle
     auto bindings = BuildBindings(first ? PduKind::FirstRead : PduKind::NextRead);
     const uint64_t id = id_;
     const int sent = VnSnmpStack::Instance().SendAsync(
-        Target(), operation, bindings,
+        Target(), operation, std::move(bindings),
         [id, completion = std::move(completion), callerData](VnStackResponse &&response) {
             auto it = LiveRequests().find(id);
             if (it == LiveRequests().end())
@@ -427,7 +446,7 @@ void VnSNMPRequest::WriteAsync(bool &ok, Completion completion, void *callerData
     }
     const uint64_t id = id_;
     const int sent = VnSnmpStack::Instance().SendAsync(
-        Target(), VnPduKind::Set, bindings,
+        Target(), VnPduKind::Set, std::move(bindings),
         [id, completion = std::move(completion), callerData, decodeResponse](VnStackResponse &&response) {
             auto it = LiveRequests().find(id);
             if (it == LiveRequests().end())

@@ -99,4 +99,7 @@ private:
     std::string rowIndex_;
     // Per entry: the last received OID as text and as numbers.
     std::unordered_map<int, std::pair<std::string, std::vector<uint32_t>>> receivedOids_;
+    // Buffers Decode reuses for every binding of every row.
+    std::string baseScratch_;
+    std::string receivedScratch_;
 };

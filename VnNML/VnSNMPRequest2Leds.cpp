@@ -103,6 +103,9 @@ void VnSNMPRequest2Leds::ComputeLed(Led &led) {
 
 void VnSNMPRequest2Leds::RowReceived() {
     blinkCount = 0;
+    // A new reading may blink again; the timer rests while nothing does.
+    if (pollTimer_.Enabled())
+        blinkTimer_.SetEnabled(true);
     try {
         for (auto &led : leds_)
             ComputeLed(*led);
@@ -125,6 +128,9 @@ void VnSNMPRequest2Leds::GetFailed(const VnSNMPError &error) {
 
 void VnSNMPRequest2Leds::PaintLeds() {
     bool anyBlinking = false;
+    // Past the blink limit every blinking LED shows its colour until the
+    // next reading: nothing changes any more.
+    const bool lastBlink = blinkCount > blinkLimit;
     for (auto &led : leds_) {
         if (!led->shape)
             continue;
@@ -137,6 +143,8 @@ void VnSNMPRequest2Leds::PaintLeds() {
         const bool lit = shown != led->map->offColour && shown == led->colour;
         Paint(*led, lit && blinkCount <= blinkLimit ? led->map->offColour : led->colour);
     }
-    if (anyBlinking)
+    if (anyBlinking && !lastBlink)
         ++blinkCount;
+    else
+        blinkTimer_.SetEnabled(false); // idle until the next reading
 }

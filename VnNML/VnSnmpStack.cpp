@@ -154,9 +154,24 @@ std::vector<oid> ToNetSnmpOid(const std::vector<uint32_t> &id) {
     return std::vector<oid>(id.begin(), id.end());
 }
 
+// A binding's name widened to net-snmp's sub-identifiers, on the stack: every
+// request of a walk names each of its columns. CheckOids has bounded the length.
+class NetSnmpName {
+public:
+    explicit NetSnmpName(const std::vector<uint32_t> &id) : size_(std::min(id.size(), kVnMaxOidLength)) {
+        std::copy_n(id.begin(), size_, name_);
+    }
+    const oid *data() const { return name_; }
+    std::size_t size() const { return size_; }
+
+private:
+    oid name_[kVnMaxOidLength];
+    std::size_t size_;
+};
+
 // Adds one binding to a PDU; false when net-snmp refuses it.
 bool AddBinding(netsnmp_pdu *pdu, const VnStackBinding &binding) {
-    const auto name = ToNetSnmpOid(binding.oid);
+    const NetSnmpName name(binding.oid);
     const auto &v = binding.value;
     netsnmp_variable_list *added = nullptr;
     switch (v.type) {
@@ -251,8 +266,8 @@ void SplitTransportAddress(netsnmp_transport *transport, const netsnmp_pdu *pdu,
 
 void ResponderOf(Session &session, const netsnmp_pdu *pdu, std::string &address, int &port) {
     if (pdu && pdu->transport_data && pdu->transport_data_length > 0) {
-        const std::string bytes(static_cast<const char *>(pdu->transport_data),
-                                static_cast<std::size_t>(pdu->transport_data_length));
+        const std::string_view bytes(static_cast<const char *>(pdu->transport_data),
+                                     static_cast<std::size_t>(pdu->transport_data_length));
         if (bytes != session.peerBytes) {
             session.peerBytes = bytes;
             session.peerAddress.clear();
@@ -341,6 +356,7 @@ struct VnSnmpStack::Impl {
     bool open = false;
     std::map<std::string, std::unique_ptr<Session>> sessions;
     std::function<void()> socketsChanged;
+    std::function<void()> requestQueued;
     int pendingCount = 0;
     int processingDepth = 0;
     std::vector<std::unique_ptr<Session>> retired; // closed while completions were running
@@ -610,8 +626,8 @@ VnStackResponse VnSnmpStack::Send(const VnStackTarget &target, VnPduKind kind,
     return r;
 }
 
-int VnSnmpStack::SendAsync(const VnStackTarget &target, VnPduKind kind,
-                           const std::vector<VnStackBinding> &bindings, Completion completion) {
+int VnSnmpStack::SendAsync(const VnStackTarget &target, VnPduKind kind, std::vector<VnStackBinding> bindings,
+                           Completion completion) {
     Open();
     CheckOids(bindings);
     Session *session = impl_->SessionFor(target, true);
@@ -624,7 +640,7 @@ int VnSnmpStack::SendAsync(const VnStackTarget &target, VnPduKind kind,
     netsnmp_pdu *pdu = BuildPdu(target, kind, bindings);
     if (!pdu)
         return VN_STACK_INVALID_PDU;
-    auto *send = new PendingSend{std::move(completion), bindings, session};
+    auto *send = new PendingSend{std::move(completion), std::move(bindings), session};
     session->pending.insert(send);
     ++impl_->pendingCount;
     if (snmp_sess_async_send(session->handle, pdu, &Impl::Callback, send) == 0) {
@@ -632,6 +648,8 @@ int VnSnmpStack::SendAsync(const VnStackTarget &target, VnPduKind kind,
             // net-snmp reported the failure through the callback already
             // (and owns the PDU): the completion queued there tells the
             // caller, exactly once.
+            if (impl_->requestQueued)
+                impl_->requestQueued();
             return VN_STACK_SUCCESS;
         }
         session->pending.erase(send);
@@ -641,6 +659,8 @@ int VnSnmpStack::SendAsync(const VnStackTarget &target, VnPduKind kind,
         const int result = MapNetSnmpError(ns->s_snmp_errno);
         return result == VN_STACK_SUCCESS ? VN_STACK_GENERAL_ERROR : result;
     }
+    if (impl_->requestQueued)
+        impl_->requestQueued();
     return VN_STACK_SUCCESS;
 }
 
@@ -691,6 +711,10 @@ std::vector<int> VnSnmpStack::AsyncSockets() const {
 
 void VnSnmpStack::SetSocketsChangedListener(std::function<void()> listener) {
     impl_->socketsChanged = std::move(listener);
+}
+
+void VnSnmpStack::SetRequestQueuedListener(std::function<void()> listener) {
+    impl_->requestQueued = std::move(listener);
 }
 
 int VnSnmpStack::PendingCount() const { return impl_->pendingCount; }

@@ -67,8 +67,8 @@ public:
     // Asynchronous request: returns 0 when the stack accepted it (the
     // completion then runs exactly once, from ProcessPendingEvents or Close),
     // otherwise the stack result of the refused send. Raises as Send does.
-    int SendAsync(const VnStackTarget &target, VnPduKind kind,
-                  const std::vector<VnStackBinding> &bindings, Completion completion);
+    int SendAsync(const VnStackTarget &target, VnPduKind kind, std::vector<VnStackBinding> bindings,
+                  Completion completion);
 
     // Reads every answer waiting on the asynchronous sessions' sockets and
     // handles retries and time-outs; completions run inside this call.
@@ -77,6 +77,9 @@ public:
     std::vector<int> AsyncSockets() const;
     // Called whenever the set of asynchronous sockets changed.
     void SetSocketsChangedListener(std::function<void()> listener);
+    // Called after every accepted asynchronous send: from then on the stack
+    // needs ProcessPendingEvents for the answer's time-out and retries.
+    void SetRequestQueuedListener(std::function<void()> listener);
     // Number of asynchronous requests sent and not completed yet.
     int PendingCount() const;
 

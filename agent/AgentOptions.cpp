@@ -72,6 +72,8 @@ void parseListen(AgentOptions& options, const std::string& text)
     options.port = parseUnsigned(port, "--listen port", 65535);
 }
 
+}  // namespace
+
 bool isLoopback(const AgentOptions& options)
 {
     if (options.ipv6)
@@ -79,6 +81,8 @@ bool isLoopback(const AgentOptions& options)
     unsigned char address[4];
     return inet_pton(AF_INET, options.host.c_str(), address) == 1 && address[0] == 127;
 }
+
+namespace {
 
 UserSpec parseUser(const std::string& text)
 {

@@ -50,5 +50,7 @@ struct UsageError : std::runtime_error {
 // Throws UsageError with a message for the user.
 AgentOptions parseAgentOptions(const std::vector<std::string>& args);
 const char* agentUsage();
+// True when the agent listens on a loopback address only.
+bool isLoopback(const AgentOptions& options);
 
 }  // namespace kxt::agent

@@ -2,6 +2,7 @@
 
 #include "agent/SwitchMib.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <csignal>
 #include <fcntl.h>
@@ -11,6 +12,10 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+
+#if KXT_AGENT_HAS_LIBWRAP
+#include <tcpd.h>
+#endif
 
 extern "C" {
 // Defined by the agent library (the session of the first listening address);
@@ -88,6 +93,20 @@ Oid oidFrom(const ::oid* name, std::size_t length)
 }
 
 std::vector<::oid> netsnmpOid(const Oid& oid) { return std::vector<::oid>(oid.begin(), oid.end()); }
+
+// Names a binding; every answer of a walk passes here, so short names (all of
+// the switch's) are widened on the stack rather than in a heap copy.
+void setObjectId(netsnmp_variable_list* vb, const Oid& oid)
+{
+    if (oid.size() > MAX_OID_LEN) {
+        const auto name = netsnmpOid(oid);
+        snmp_set_var_objid(vb, name.data(), name.size());
+        return;
+    }
+    ::oid name[MAX_OID_LEN];
+    std::copy(oid.begin(), oid.end(), name);
+    snmp_set_var_objid(vb, name, oid.size());
+}
 
 const char* typeName(unsigned char type)
 {
@@ -315,6 +334,19 @@ std::string SnmpAgent::start()
     netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_CONFIGURATION_DIR, (stateDir_ + "/snmp-conf").c_str());
     netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_PERSISTENT_DIR, (stateDir_ + "/snmp-persist").c_str());
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_LOAD_HOST_FILES, 1);
+#if KXT_AGENT_HAS_LIBWRAP
+    // The agent library asks TCP wrappers about every datagram, which reads
+    // the system's hosts.allow and hosts.deny each time: the most expensive
+    // step of answering. Peers on loopback are this machine's own programs,
+    // which those host rules do not address, so a loopback agent skips the
+    // files (a table that does not exist matches nobody, so all are allowed).
+    // An agent serving the network keeps the system's rules.
+    if (isLoopback(options_)) {
+        static char noTable[] = "";
+        hosts_allow_table = noTable;
+        hosts_deny_table = noTable;
+    }
+#endif
 
     // Only the agent core: no default MIB modules (and so no SMUX port); every
     // object is answered by our handler at the root of the tree.
@@ -406,6 +438,10 @@ void SnmpAgent::onDelayed(netsnmp_session* session, netsnmp_pdu* pdu)
 
 int SnmpAgent::processPacket(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu)
 {
+    // The exchange only feeds the request log; without one, its text forms of
+    // every binding would cost more than answering the request.
+    if (!log_)
+        return handle_snmp_packet(operation, session, requestId, pdu, nullptr);
     exchange_ = std::make_unique<Exchange>();
     auto& log = exchange_->log;
     log.version = pdu->version == SNMP_VERSION_1 ? "v1" : pdu->version == SNMP_VERSION_3 ? "v3" : "v2c";
@@ -472,6 +508,8 @@ void SnmpAgent::logExchange()
 const std::pair<const Oid, ObjectStore::Cell>* SnmpAgent::nextFor(const Oid& requested) const
 {
     const auto* natural = store_.next(requested);
+    if (options_.faults.loopWalk.empty())
+        return natural;
     for (const auto& prefix : options_.faults.loopWalk) {
         if (!natural || !startsWith(natural->first, prefix) || !startsWith(requested, prefix))
             continue;
@@ -486,8 +524,7 @@ const std::pair<const Oid, ObjectStore::Cell>* SnmpAgent::nextFor(const Oid& req
 void SnmpAgent::setAnswer(netsnmp_request_info* request, const Oid& oid, const ObjectStore::Cell& cell)
 {
     auto* vb = request->requestvb;
-    const auto name = netsnmpOid(oid);
-    snmp_set_var_objid(vb, name.data(), name.size());
+    setObjectId(vb, oid);
     const Value& value = cell.value;
     const auto& faults = options_.faults;
     if (underAny(oid, faults.hugeValue)) {
@@ -549,9 +586,11 @@ void SnmpAgent::answerGet(netsnmp_agent_request_info* info, netsnmp_request_info
                 netsnmp_set_request_error(info, request, store_.resolve(requested) ? SNMP_NOSUCHINSTANCE : SNMP_NOSUCHOBJECT);
         } else {
             const auto* found = nextFor(requested);
-            const auto column = store_.resolve(requested, true);
-            if (v1 && options_.faults.v1Echo && column && column->table &&
-                (!found || !startsWith(found->first, column->objectOid))) {
+            const auto leavesColumn = [&] {
+                const auto column = store_.resolve(requested, true);
+                return column && column->table && (!found || !startsWith(found->first, column->objectOid));
+            };
+            if (v1 && options_.faults.v1Echo && leavesColumn()) {
                 // Old switches end a v1 column walk with noSuchName and the request echoed.
                 netsnmp_set_request_error(info, request, SNMP_ERR_NOSUCHNAME);
                 echoed = true;

@@ -162,7 +162,9 @@ void SwitchBehaviour::updateLeds()
 
 void SwitchBehaviour::beforeRequest()
 {
-    store_.put(concat(oidOf(mib::kSysUpTime), {0}), Value::ofNumber(kTimeTicks, uptimeTicks()));
+    // Runs before every request: the instance OID is worked out once.
+    static const Oid sysUpTime = concat(oidOf(mib::kSysUpTime), {0});
+    store_.put(sysUpTime, Value::ofNumber(kTimeTicks, uptimeTicks()));
 }
 
 void SwitchBehaviour::tick()

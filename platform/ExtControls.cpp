@@ -264,12 +264,18 @@ void TShape::SetShape(TShapeType shape) {
     update();
 }
 
+// Colours are set again and again by the LED binding's blink timer; only a
+// change needs a repaint.
 void TShape::SetBrushColor(TColor colour) {
+    if (brush_ == colour)
+        return;
     brush_ = colour;
     update();
 }
 
 void TShape::SetPenColor(TColor colour) {
+    if (pen_ == colour)
+        return;
     pen_ = colour;
     update();
 }

@@ -126,12 +126,23 @@ std::optional<std::vector<uint32_t>> ParseDottedOid(std::string_view text) {
     }
 }
 
-std::string DottedOid(const std::vector<uint32_t> &oid) {
-    std::string text;
+void FormatDottedOid(const std::vector<uint32_t> &oid, std::string &text) {
+    // Every binding of every row of a walk passes here: the text is written
+    // into the caller's buffer in one go, not built from a string per
+    // sub-identifier.
+    text.resize(oid.size() * 11);
+    char *out = text.data();
+    char *const end = out + text.size();
     for (size_t i = 0; i < oid.size(); ++i) {
         if (i)
-            text += '.';
-        text += std::to_string(oid[i]);
+            *out++ = '.';
+        out = std::to_chars(out, end, oid[i]).ptr;
     }
+    text.resize(static_cast<size_t>(out - text.data()));
+}
+
+std::string DottedOid(const std::vector<uint32_t> &oid) {
+    std::string text;
+    FormatDottedOid(oid, text);
     return text;
 }

@@ -32,3 +32,5 @@ std::string DottedIPv4(std::string_view bytes);
 // Dotted object identifier (a leading "." is allowed), sub-identifiers 32-bit.
 std::optional<std::vector<uint32_t>> ParseDottedOid(std::string_view text);
 std::string DottedOid(const std::vector<uint32_t> &oid);
+// DottedOid into `text`, reusing its storage.
+void FormatDottedOid(const std::vector<uint32_t> &oid, std::string &text);

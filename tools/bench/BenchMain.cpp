@@ -6,17 +6,29 @@
 // Walks a table through the request engine with one get-next per row that
 // carries every column (as the windows do) and prints
 //   rows=R seconds=S rows_per_s=X
+//
+//   kxt5110-bench rtt --agent ADDR:PORT --community C --table ENTRY_OID
+//                     --columns 2,3,... [--repeat K]
+//
+// The loopback round-trip bound of such a walk: sends the same get-next (the
+// table's first row, every column) K times straight through the SNMP stack,
+// blocking, and prints the median and mean time of one round trip and the
+// rows per second a walk would reach if each row cost exactly that:
+//   round_trips=K median_us=M mean_us=A bound_rows_per_s=X
 
 #include "VnNML/VnSNMPEventPump.h"
 #include "VnNML/VnSNMPRequest.h"
 #include "VnNML/core/VnNumList.h"
+#include "VnNML/core/VnNumberText.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <numeric>
 #include <string>
 
 namespace {
@@ -24,7 +36,9 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: kxt5110-bench walk --agent ADDR:PORT --community C --table ENTRY_OID\n"
-                 "                          --columns 2,3,... [--mode blocking|async] [--repeat K]\n");
+                 "                          --columns 2,3,... [--mode blocking|async] [--repeat K]\n"
+                 "       kxt5110-bench rtt --agent ADDR:PORT --community C --table ENTRY_OID\n"
+                 "                         --columns 2,3,... [--repeat K]\n");
     return 2;
 }
 
@@ -143,6 +157,47 @@ int RunWalk(const WalkOptions &o) {
     return 0;
 }
 
+// Same target and bindings as the first get-next of a walk.
+int RunRoundTrips(const WalkOptions &o) {
+    auto &stack = VnSnmpStack::Instance();
+    stack.Open();
+    VnStackTarget target;
+    target.device.address = o.address;
+    target.device.port = o.port;
+    target.security.version = VN_SNMP_V2C;
+    target.security.readCommunity = o.community;
+    target.timeout = 300;
+    std::vector<VnStackBinding> bindings;
+    VnNumList<int> columns(',');
+    columns.Parse(o.columns);
+    for (int i = 0; i < columns.Count(); ++i) {
+        auto id = ParseDottedOid(o.table + "." + std::to_string(columns.Get(i)));
+        if (!id)
+            return Usage();
+        bindings.push_back({std::move(*id), {}});
+    }
+    const int count = o.repeat > 1 ? o.repeat : 1000;
+    stack.Send(target, VnPduKind::GetNext, bindings); // opens the session
+    std::vector<double> micros;
+    micros.reserve(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        const auto start = std::chrono::steady_clock::now();
+        const VnStackResponse response = stack.Send(target, VnPduKind::GetNext, bindings);
+        const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
+        if (response.stackResult != 0) {
+            std::fprintf(stderr, "get-next failed with stack result %d\n", response.stackResult);
+            return 1;
+        }
+        micros.push_back(elapsed.count());
+    }
+    const double mean = std::accumulate(micros.begin(), micros.end(), 0.0) / count;
+    std::nth_element(micros.begin(), micros.begin() + count / 2, micros.end());
+    const double median = micros[static_cast<std::size_t>(count / 2)];
+    std::printf("round_trips=%d median_us=%.1f mean_us=%.1f bound_rows_per_s=%.1f\n", count, median, mean,
+                1e6 / median);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -155,6 +210,12 @@ int main(int argc, char **argv) {
             if (!ParseWalk(argc, argv, options))
                 return Usage();
             return RunWalk(options);
+        }
+        if (std::strcmp(argv[1], "rtt") == 0) {
+            WalkOptions options;
+            if (!ParseWalk(argc, argv, options))
+                return Usage();
+            return RunRoundTrips(options);
         }
     } catch (const VnSNMPException &e) {
         std::fprintf(stderr, "%s (%d)\n", e.what(), e.code());
