@@ -317,50 +317,9 @@ void VnSNMPRequest::ReadStepAsync(bool first, Completion completion, void *calle
         return;
     }
     auto bindings = BuildBindings(first ? PduKind::FirstRead : PduKind::NextRead);
-    const uint64_t id = id_;
     const int sent = VnSnmpStack::Instance().SendAsync(
         Target(), operation, std::move(bindings),
-        [id, completion = std::move(completion), callerData](VnStackResponse &&response) {
-            auto it = LiveRequests().find(id);
-            if (it == LiveRequests().end())
-                return; // the request is gone; nobody waits for this answer
-            VnSNMPRequest &request = *it->second;
-            if (response.stackResult == kSessionClosedResult) {
-                --request.outstanding;
-                return;
-            }
-            VnSNMPError error;
-            const auto translated = TranslateResult(response.stackResult);
-            error.code = translated.code;
-            error.message = translated.message;
-            error.errorIndex = response.errorIndex;
-            error.agentAddress = response.agentAddress;
-            error.agentPort = response.agentPort;
-            const bool table = IsTableItemType(request.varList.itemType);
-            error.done = 1;
-            if (error.code == 0 || (error.code == kNoSuchNameCode && table)) {
-                bool decodeOk = true, endOfTable = false;
-                try {
-                    const bool more = request.Decode(response, error.code, false, decodeOk, endOfTable);
-                    if (endOfTable) {
-                        const auto success = TranslateResult(0);
-                        error.code = success.code;
-                        error.message = success.message;
-                    }
-                    error.done = (error.code == 0 && more) ? 0 : 1;
-                } catch (const VnSNMPException &e) {
-                    error.code = e.code();
-                    error.message = e.what();
-                }
-            }
-            if (error.code != 0)
-                error.sequence = ++request.errorCounter;
-            if (completion)
-                completion(callerData, error, request.varList);
-            // The completion may have destroyed the request.
-            if (auto again = LiveRequests().find(id); again != LiveRequests().end())
-                --again->second->outstanding;
-        });
+        StackCompletion(id_, std::move(completion), callerData, AsyncKind::Read));
     if (sent != 0) {
         const auto translated = TranslateResult(sent);
         Report(translated.code, translated.message);
@@ -444,42 +403,10 @@ void VnSNMPRequest::WriteAsync(bool &ok, Completion completion, void *callerData
         PrepareWrite(selection, valueProvider);
         bindings = BuildBindings(PduKind::Write);
     }
-    const uint64_t id = id_;
     const int sent = VnSnmpStack::Instance().SendAsync(
         Target(), VnPduKind::Set, std::move(bindings),
-        [id, completion = std::move(completion), callerData, decodeResponse](VnStackResponse &&response) {
-            auto it = LiveRequests().find(id);
-            if (it == LiveRequests().end())
-                return;
-            VnSNMPRequest &request = *it->second;
-            if (response.stackResult == kSessionClosedResult) {
-                --request.outstanding;
-                return;
-            }
-            VnSNMPError error;
-            const auto translated = TranslateResult(response.stackResult);
-            error.code = translated.code;
-            error.message = translated.message;
-            error.errorIndex = response.errorIndex;
-            error.agentAddress = response.agentAddress;
-            error.agentPort = response.agentPort;
-            error.done = 1;
-            if (error.code == 0 && decodeResponse) {
-                bool decodeOk = true, endOfTable = false;
-                try {
-                    request.Decode(response, error.code, false, decodeOk, endOfTable);
-                } catch (const VnSNMPException &e) {
-                    error.code = e.code();
-                    error.message = e.what();
-                }
-            }
-            if (error.code != 0)
-                error.sequence = ++request.errorCounter;
-            if (completion)
-                completion(callerData, error, request.varList);
-            if (auto again = LiveRequests().find(id); again != LiveRequests().end())
-                --again->second->outstanding;
-        });
+        StackCompletion(id_, std::move(completion), callerData,
+                        decodeResponse ? AsyncKind::DecodedWrite : AsyncKind::Write));
     if (sent != 0) {
         const auto translated = TranslateResult(sent);
         Report(translated.code, translated.message);
@@ -487,6 +414,61 @@ void VnSNMPRequest::WriteAsync(bool &ok, Completion completion, void *callerData
     }
     ++outstanding;
     ok = true;
+}
+
+VnSnmpStack::Completion VnSNMPRequest::StackCompletion(uint64_t id, Completion completion, void *callerData,
+                                                       AsyncKind kind) {
+    return [id, completion = std::move(completion), callerData, kind](VnStackResponse &&response) {
+        auto it = LiveRequests().find(id);
+        if (it == LiveRequests().end())
+            return; // the request is gone; nobody waits for this answer
+        VnSNMPRequest &request = *it->second;
+        if (response.stackResult == kSessionClosedResult) {
+            --request.outstanding;
+            return;
+        }
+        VnSNMPError error = request.ErrorOf(response, kind);
+        if (completion)
+            completion(callerData, error, request.varList);
+        // The completion may have destroyed the request.
+        if (auto again = LiveRequests().find(id); again != LiveRequests().end())
+            --again->second->outstanding;
+    };
+}
+
+VnSNMPError VnSNMPRequest::ErrorOf(const VnStackResponse &response, AsyncKind kind) {
+    VnSNMPError error;
+    const auto translated = TranslateResult(response.stackResult);
+    error.code = translated.code;
+    error.message = translated.message;
+    error.errorIndex = response.errorIndex;
+    error.agentAddress = response.agentAddress;
+    error.agentPort = response.agentPort;
+    error.done = 1;
+    const bool table = IsTableItemType(varList.itemType);
+    // Reads decode every answer, and a v1 noSuchName on a table may be its
+    // end; writes decode only when asked to and only a success.
+    const bool decode = kind == AsyncKind::Read ? error.code == 0 || (error.code == kNoSuchNameCode && table)
+                                                : kind == AsyncKind::DecodedWrite && error.code == 0;
+    if (decode) {
+        bool decodeOk = true, endOfTable = false;
+        try {
+            const bool more = Decode(response, error.code, false, decodeOk, endOfTable);
+            if (endOfTable) {
+                const auto success = TranslateResult(0);
+                error.code = success.code;
+                error.message = success.message;
+            }
+            if (kind == AsyncKind::Read)
+                error.done = (error.code == 0 && more) ? 0 : 1;
+        } catch (const VnSNMPException &e) {
+            error.code = e.code();
+            error.message = e.what();
+        }
+    }
+    if (error.code != 0)
+        error.sequence = ++errorCounter;
+    return error;
 }
 
 // --- virtual slots ---

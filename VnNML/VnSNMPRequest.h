@@ -81,6 +81,14 @@ public:
 
 private:
     enum class PduKind { FirstRead, NextRead, Write };
+    enum class AsyncKind { Read, Write, DecodedWrite };
+
+    // What the stack calls for an asynchronous answer: finds the request by
+    // its serial number (an answer for a destroyed one is dropped), builds
+    // the error record and hands it to the caller's completion.
+    static VnSnmpStack::Completion StackCompletion(uint64_t id, Completion completion, void *callerData,
+                                                   AsyncKind kind);
+    VnSNMPError ErrorOf(const VnStackResponse &response, AsyncKind kind);
 
     VnStackTarget Target() const;
     std::string BaseOid(int entryIndex) const;
