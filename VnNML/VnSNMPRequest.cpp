@@ -349,6 +349,18 @@ void VnSNMPRequest::PrepareWrite(const std::string &selection, ValueProvider *pr
         ComputeDerived(i, false);
 }
 
+std::vector<VnStackBinding> VnSNMPRequest::WriteBindings(const std::string &selection, ValueProvider *provider) {
+    // The selection's marks and values hold for this PDU only.
+    const VnSNMPVarList kept(varList);
+    struct Restore {
+        VnSNMPVarList &list;
+        const VnSNMPVarList &kept;
+        ~Restore() { list.Assign(kept); }
+    } restore{varList, kept};
+    PrepareWrite(selection, provider);
+    return BuildBindings(PduKind::Write);
+}
+
 void VnSNMPRequest::Write(bool &ok, VnSNMPError &error, bool decodeResponse, const std::string &selection,
                           ValueProvider *valueProvider) {
     ok = true;
@@ -357,18 +369,7 @@ void VnSNMPRequest::Write(bool &ok, VnSNMPError &error, bool decodeResponse, con
         ok = false;
         return;
     }
-    std::vector<VnStackBinding> bindings;
-    {
-        // The selection's marks and values hold for this PDU only.
-        const VnSNMPVarList kept(varList);
-        struct Restore {
-            VnSNMPVarList &list;
-            const VnSNMPVarList &kept;
-            ~Restore() { list.Assign(kept); }
-        } restore{varList, kept};
-        PrepareWrite(selection, valueProvider);
-        bindings = BuildBindings(PduKind::Write);
-    }
+    std::vector<VnStackBinding> bindings = WriteBindings(selection, valueProvider);
     const VnStackResponse response = VnSnmpStack::Instance().Send(Target(), VnPduKind::Set, bindings);
     const auto translated = TranslateResult(response.stackResult);
     error.code = translated.code;
@@ -392,17 +393,7 @@ void VnSNMPRequest::WriteAsync(bool &ok, Completion completion, void *callerData
     ok = false;
     if (!active)
         return;
-    std::vector<VnStackBinding> bindings;
-    {
-        const VnSNMPVarList kept(varList);
-        struct Restore {
-            VnSNMPVarList &list;
-            const VnSNMPVarList &kept;
-            ~Restore() { list.Assign(kept); }
-        } restore{varList, kept};
-        PrepareWrite(selection, valueProvider);
-        bindings = BuildBindings(PduKind::Write);
-    }
+    std::vector<VnStackBinding> bindings = WriteBindings(selection, valueProvider);
     const int sent = VnSnmpStack::Instance().SendAsync(
         Target(), VnPduKind::Set, std::move(bindings),
         StackCompletion(id_, std::move(completion), callerData,

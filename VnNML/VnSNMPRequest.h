@@ -102,6 +102,8 @@ private:
     void Report(int code, const std::string &message);
     void DecodeRowIndex(const std::string &rowIndex);
     void PrepareWrite(const std::string &selection, ValueProvider *provider);
+    // The bindings of a write with its selection; the list is as before.
+    std::vector<VnStackBinding> WriteBindings(const std::string &selection, ValueProvider *provider);
 
     uint64_t id_;
     std::string rowIndex_;
