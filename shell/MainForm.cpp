@@ -191,10 +191,8 @@ TMenuItem *TMainForm::MenuItemAt(const std::vector<std::string> &captionPath) co
 }
 
 const TMenuItem *TMainForm::MenuItemOf(const MenuLine &line) const {
-    for (const auto &[item, itemLine] : menu_.lineOf)
-        if (itemLine == &line)
-            return item;
-    return nullptr;
+    const auto it = menu_.itemOf.find(&line);
+    return it == menu_.itemOf.end() ? nullptr : it->second;
 }
 
 const MenuLine *TMainForm::LineOf(const TMenuItem *item) const {

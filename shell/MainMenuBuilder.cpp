@@ -28,6 +28,7 @@ BuiltMenu BuildMainMenu(TMenuItem &root, const std::vector<MenuArea> &areas,
             auto *item = new TMenuItem(parent, separator ? "-" : line.caption,
                                        separator ? MenuItemName("N", used) : MenuItemName(line.caption, used));
             built.lineOf.emplace(item, &line);
+            built.itemOf.emplace(&line, item);
             if (line.depth == 0)
                 built.topLevel.push_back(item);
             if (line.kind == MenuKind::Submenu)

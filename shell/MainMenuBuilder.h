@@ -14,6 +14,7 @@ class TMenuItem;
 
 struct BuiltMenu {
     std::unordered_map<const TMenuItem *, const MenuLine *> lineOf;
+    std::unordered_map<const MenuLine *, TMenuItem *> itemOf;
     std::vector<TMenuItem *> topLevel;
 };
 

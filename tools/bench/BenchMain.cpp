@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include "tools/bench/BenchAgent.h"
+
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -59,11 +61,8 @@ bool ParseWalk(int argc, char **argv, WalkOptions &o) {
             return false;
         const std::string value = argv[++i];
         if (arg == "--agent") {
-            const auto colon = value.rfind(':');
-            if (colon == std::string::npos)
+            if (!ParseAgentArgument(value, o.address, o.port))
                 return false;
-            o.address = value.substr(0, colon);
-            o.port = static_cast<uint16_t>(std::stoi(value.substr(colon + 1)));
         } else if (arg == "--community") {
             o.community = value;
         } else if (arg == "--table") {

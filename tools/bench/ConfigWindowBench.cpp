@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include "tools/bench/BenchAgent.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -58,11 +60,8 @@ bool Parse(int argc, char **argv, Options &o) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i], value = argv[i + 1];
         if (arg == "--agent") {
-            const auto colon = value.rfind(':');
-            if (colon == std::string::npos)
+            if (!ParseAgentArgument(value, o.address, o.port))
                 return false;
-            o.address = value.substr(0, colon);
-            o.port = static_cast<uint16_t>(std::stoi(value.substr(colon + 1)));
         } else if (arg == "--community") {
             o.community = value;
         } else if (arg == "--repeat") {
