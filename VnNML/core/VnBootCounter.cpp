@@ -1,5 +1,7 @@
 #include "VnNML/core/VnBootCounter.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -87,7 +89,9 @@ VnBootCounterStatus SaveBootCounter(const std::string &fileName, const std::stri
         lines.push_back({hex, boots});
 
     // Write beside the file and rename, so a crash never leaves half a file.
-    const std::string temp = fileName + ".tmp";
+    // The name is this process's own: the platform may start the module for
+    // several switches at once in one directory.
+    const std::string temp = fileName + ".tmp." + std::to_string(::getpid());
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out)

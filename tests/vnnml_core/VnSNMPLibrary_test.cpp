@@ -122,3 +122,34 @@ TEST(VnIni, TrimsValuesAndFallsBackToDefault) {
 }
 
 } // namespace
+
+#include <sys/wait.h>
+
+namespace {
+
+// The platform may start the module for several switches at once in one
+// directory: their counter writes must not fail each other.
+TEST(BootCounter, ConcurrentStartsInOneDirectoryAllSucceed) {
+    TempDir dir;
+    const std::string file = dir.File("VnSNMP_PP_BootCounter");
+    std::vector<pid_t> children;
+    for (int c = 0; c < 4; ++c) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            for (uint32_t i = 1; i <= 200; ++i)
+                if (SaveBootCounter(file, "VnSNMP_PP_Application", i) != VnBootCounterStatus::Ok)
+                    ::_exit(1);
+            ::_exit(0);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    uint32_t boots = 0;
+    EXPECT_EQ(LoadBootCounter(file, "VnSNMP_PP_Application", boots), VnBootCounterStatus::Ok);
+}
+
+} // namespace
