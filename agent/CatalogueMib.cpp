@@ -2,7 +2,7 @@
 
 #include "agent/SwitchMib.h"
 #include "VnNML/core/VnConstraintRules.h"
-#include "shell/catalogue/Catalogue.h"
+#include "catalogue/Catalogue.h"
 
 #include <algorithm>
 #include <cctype>

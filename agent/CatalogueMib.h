@@ -11,7 +11,7 @@
 // syntax and option list; tables get rows of index values of the right
 // syntax (ports 1–10 for port tables).
 #include "agent/ObjectStore.h"
-#include "shell/catalogue/CatalogueTypes.h"
+#include "catalogue/CatalogueTypes.h"
 
 #include <deque>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // The one generic path from a catalogue line to a configuration window.
 
-#include "shell/catalogue/CatalogueTypes.h"
+#include "catalogue/CatalogueTypes.h"
 
 #include <memory>
 #include <string>

@@ -19,7 +19,7 @@
 #include "shell/ConfigWindowCommand.h"
 #include "shell/ExternalTools.h"
 #include "shell/FeatureWindows.h"
-#include "shell/catalogue/Catalogue.h"
+#include "catalogue/Catalogue.h"
 
 namespace {
 

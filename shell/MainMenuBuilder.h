@@ -3,7 +3,7 @@
 // way the form designer names items (the caption's letters and digits and a
 // running number: "IfX Table" becomes IfXTable1).
 
-#include "shell/catalogue/CatalogueTypes.h"
+#include "catalogue/CatalogueTypes.h"
 
 #include <functional>
 #include <string>

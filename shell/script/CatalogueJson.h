@@ -3,7 +3,7 @@
 //   {"enterpriseRoot": "1.3.6.1.4.1.N", "menu": [entry, ...]}
 // one object per menu entry in menu order (see docs/script-runner.md).
 
-#include "shell/catalogue/CatalogueTypes.h"
+#include "catalogue/CatalogueTypes.h"
 
 #include <functional>
 #include <string>

@@ -8,7 +8,7 @@
 #include "platform/Menus.h"
 #include "platform/StdControls.h"
 #include "shell/MainForm.h"
-#include "shell/catalogue/Catalogue.h"
+#include "catalogue/Catalogue.h"
 #include "shell/script/CatalogueJson.h"
 #include "shell/script/ScriptControls.h"
 #include "shell/script/ScriptText.h"

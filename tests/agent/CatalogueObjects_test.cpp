@@ -5,7 +5,7 @@
 // through their RowStatus columns.
 #include "tests/agent/SnmpTools.h"
 
-#include "shell/catalogue/Catalogue.h"
+#include "catalogue/Catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 // Test suites are named "Catalogue<Area>" so that `ctest -R Catalogue` runs them all.
 
 #include "VnNML/core/VnConstraintRules.h"
-#include "shell/catalogue/CatalogueTypes.h"
+#include "catalogue/CatalogueTypes.h"
 
 #include <gtest/gtest.h>
 

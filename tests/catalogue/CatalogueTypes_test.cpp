@@ -1,4 +1,4 @@
-#include "shell/catalogue/CatalogueTypes.h"
+#include "catalogue/CatalogueTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/catalogue/Catalogue.h"
+#include "catalogue/Catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/catalogue/CatalogueAreas.h"
+#include "catalogue/CatalogueAreas.h"
 #include "tests/catalogue/CatalogueChecks.h"
 #include "tests/catalogue/CatalogueLineText.h"
 

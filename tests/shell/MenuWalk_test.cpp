@@ -1,7 +1,7 @@
 // Every configuration-window command of the menu opens its window against the
 // simulated switch, reads it successfully and closes; every external-tool
 // command starts its program with the session's arguments.
-#include "shell/catalogue/Catalogue.h"
+#include "catalogue/Catalogue.h"
 #include "tests/support/ModuleRun.h"
 #include "tests/support/TempDir.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The menu areas of the catalogue, one unit each, in menu order.
 
-#include "shell/catalogue/CatalogueTypes.h"
+#include "catalogue/CatalogueTypes.h"
 
 MenuArea BasicConfigurationMenu(); // "Basic Configuration"
 MenuArea RmonMenu();               // "RMON"

@@ -1,6 +1,6 @@
 // The "RMON" menu: the switch's RMON state and the platform's RMON tools.
-#include "shell/catalogue/CatalogueAreas.h"
-#include "shell/catalogue/CommonOptions.h"
+#include "catalogue/CatalogueAreas.h"
+#include "catalogue/CommonOptions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The "SNMP V3" menu: the agent's engine, target, user, view and community tables.
-#include "shell/catalogue/CatalogueAreas.h"
-#include "shell/catalogue/CommonOptions.h"
+#include "catalogue/CatalogueAreas.h"
+#include "catalogue/CommonOptions.h"
 
 namespace {
 

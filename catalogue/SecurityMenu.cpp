@@ -1,7 +1,7 @@
 // The "Security" menu: 802.1X, RADIUS, AAC, SSH and SSL, the safeguard engine,
 // IP-MAC binding, DoS prevention, MAC-based access and DHCP server screening.
-#include "shell/catalogue/CatalogueAreas.h"
-#include "shell/catalogue/CommonOptions.h"
+#include "catalogue/CatalogueAreas.h"
+#include "catalogue/CommonOptions.h"
 
 namespace {
 

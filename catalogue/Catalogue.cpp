@@ -1,6 +1,6 @@
-#include "shell/catalogue/Catalogue.h"
+#include "catalogue/Catalogue.h"
 
-#include "shell/catalogue/CatalogueAreas.h"
+#include "catalogue/CatalogueAreas.h"
 
 const std::vector<MenuArea> &CatalogueAreas() {
     static const std::vector<MenuArea> areas = {

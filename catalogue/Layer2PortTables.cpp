@@ -1,8 +1,8 @@
 // Configuration windows of the "Layer 2" menu for the device-wide settings, the
 // multicast filter, port management and trunking, QoS and CoS, packet storm
 // control and the IEEE 802.3ad aggregator tables.
-#include "shell/catalogue/CommonOptions.h"
-#include "shell/catalogue/Layer2Commands.h"
+#include "catalogue/CommonOptions.h"
+#include "catalogue/Layer2Commands.h"
 
 namespace layer2 {
 

@@ -1,6 +1,6 @@
 // The "Single IP" menu: the switch's role in a single-IP management group.
-#include "shell/catalogue/CatalogueAreas.h"
-#include "shell/catalogue/CommonOptions.h"
+#include "catalogue/CatalogueAreas.h"
+#include "catalogue/CommonOptions.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The "VLAN" menu: 802.1p priorities, 802.1Q VLANs and forwarding, protocol,
 // MAC-based and QinQ VLANs.
-#include "shell/catalogue/CatalogueAreas.h"
-#include "shell/catalogue/CommonOptions.h"
+#include "catalogue/CatalogueAreas.h"
+#include "catalogue/CommonOptions.h"
 
 namespace {
 

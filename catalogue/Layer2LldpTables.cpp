@@ -1,8 +1,8 @@
 // Configuration windows of the "Layer 2" menu for LLDP and its IEEE 802.1 and
 // 802.3 extensions. Remote rows are keyed by the time mark, the local port
 // and the neighbour index, which come from the row index, not from columns.
-#include "shell/catalogue/CommonOptions.h"
-#include "shell/catalogue/Layer2Commands.h"
+#include "catalogue/CommonOptions.h"
+#include "catalogue/Layer2Commands.h"
 
 namespace layer2 {
 

@@ -1,6 +1,6 @@
 // The "Bridge" menu: spanning tree and the 802.1D bridge objects.
-#include "shell/catalogue/CatalogueAreas.h"
-#include "shell/catalogue/CommonOptions.h"
+#include "catalogue/CatalogueAreas.h"
+#include "catalogue/CommonOptions.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The "Help" menu.
-#include "shell/catalogue/CatalogueAreas.h"
+#include "catalogue/CatalogueAreas.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Configuration windows of the "Layer 2" menu for access profiles and rules,
 // CPU interface filtering and the time-range bindings of rules.
-#include "shell/catalogue/CommonOptions.h"
-#include "shell/catalogue/Layer2Commands.h"
+#include "catalogue/CommonOptions.h"
+#include "catalogue/Layer2Commands.h"
 
 namespace layer2 {
 

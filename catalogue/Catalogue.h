@@ -1,7 +1,7 @@
 #pragma once
 // The whole feature menu: the areas in menu order.
 
-#include "shell/catalogue/CatalogueTypes.h"
+#include "catalogue/CatalogueTypes.h"
 
 #include <vector>
 

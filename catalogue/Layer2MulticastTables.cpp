@@ -1,6 +1,6 @@
 // Configuration windows of the "Layer 2" menu for IGMP and MLD snooping.
-#include "shell/catalogue/CommonOptions.h"
-#include "shell/catalogue/Layer2Commands.h"
+#include "catalogue/CommonOptions.h"
+#include "catalogue/Layer2Commands.h"
 
 namespace layer2 {
 

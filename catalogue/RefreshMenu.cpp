@@ -1,5 +1,5 @@
 // "Refresh": the top-level command that rebuilds the front panel.
-#include "shell/catalogue/CatalogueAreas.h"
+#include "catalogue/CatalogueAreas.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The "Basic Configuration" menu: device and agent management, time, logging, mail,
 // the interface and MIB-II tools, ping and trace route, saving and rebooting.
-#include "shell/catalogue/CatalogueAreas.h"
-#include "shell/catalogue/CommonOptions.h"
+#include "catalogue/CatalogueAreas.h"
+#include "catalogue/CommonOptions.h"
 
 namespace {
 

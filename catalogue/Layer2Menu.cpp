@@ -1,7 +1,7 @@
 // The "Layer 2" menu: switching, multicast, access control, LLDP, loop and
 // BPDU protection, OAM and CFM, in menu order.
-#include "shell/catalogue/CatalogueAreas.h"
-#include "shell/catalogue/Layer2Commands.h"
+#include "catalogue/CatalogueAreas.h"
+#include "catalogue/Layer2Commands.h"
 
 namespace {
 

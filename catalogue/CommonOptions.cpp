@@ -1,4 +1,4 @@
-#include "shell/catalogue/CommonOptions.h"
+#include "catalogue/CommonOptions.h"
 
 namespace {
 

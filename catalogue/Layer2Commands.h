@@ -3,7 +3,7 @@
 // option lists live in the Layer2*Tables units, grouped by feature, so that
 // the menu unit holds only the menu itself.
 
-#include "shell/catalogue/CatalogueTypes.h"
+#include "catalogue/CatalogueTypes.h"
 
 namespace layer2 {
 

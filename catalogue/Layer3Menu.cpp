@@ -1,6 +1,6 @@
 // The "Layer 3" menu: IP interfaces, IPv6 neighbours and static routes, DHCP relay.
-#include "shell/catalogue/CatalogueAreas.h"
-#include "shell/catalogue/CommonOptions.h"
+#include "catalogue/CatalogueAreas.h"
+#include "catalogue/CommonOptions.h"
 
 namespace {
 

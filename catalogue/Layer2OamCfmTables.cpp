@@ -1,7 +1,7 @@
 // Configuration windows of the "Layer 2" menu for IEEE 802.3 OAM and
 // connectivity fault management (CFM).
-#include "shell/catalogue/CommonOptions.h"
-#include "shell/catalogue/Layer2Commands.h"
+#include "catalogue/CommonOptions.h"
+#include "catalogue/Layer2Commands.h"
 
 namespace layer2 {
 
