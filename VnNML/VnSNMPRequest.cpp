@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kNoSuchNameCode = -102;
-constexpr int kSessionClosedResult = -8;
 constexpr auto kDestructionWait = std::chrono::milliseconds(6000);
 
 // Live requests by serial number. Completions find their request here, so
@@ -414,10 +413,8 @@ VnSnmpStack::Completion VnSNMPRequest::StackCompletion(uint64_t id, Completion c
         if (it == LiveRequests().end())
             return; // the request is gone; nobody waits for this answer
         VnSNMPRequest &request = *it->second;
-        if (response.stackResult == kSessionClosedResult) {
-            --request.outstanding;
-            return;
-        }
+        // A closed session's requests fail with their error like any other:
+        // a caller that only saw the count go down would wait for them forever.
         VnSNMPError error = request.ErrorOf(response, kind);
         if (completion)
             completion(callerData, error, request.varList);

@@ -19,13 +19,22 @@
 
 namespace {
 
-constexpr int kSessionClosedResult = -8;
+constexpr int kSessionClosedResult = VN_STACK_SESSION_CLOSED;
 
-// One asynchronous request in flight; owned by the stack until its completion ran.
+// One asynchronous request in flight. net-snmp holds a pointer to it as the
+// request's callback data until it has removed the request, which may be
+// after the callback that ended it (a report is followed by a security-error
+// callback, or by a resend when the agent's clock was out of step): so a
+// record ends in two steps, completed in the callback and freed only after
+// net-snmp's call has returned.
 struct PendingSend {
     VnSnmpStack::Completion completion;
     std::vector<VnStackBinding> requestBindings;
     struct Session *session = nullptr;
+    bool completed = false;
+    // A report net-snmp has not yet acted on: it either resends the request
+    // or gives it up, with or without a further callback.
+    int reportResult = 0;
 };
 
 struct Session {
@@ -36,11 +45,13 @@ struct Session {
     std::string peerAddress;
     int peerPort = 0;
     std::string key;
-    std::string address;
-    uint16_t port = 0;
-    std::string userName; // v3 only
+    std::string agentKey;      // address and port
+    std::string credentialKey; // version and credentials, without the mode
+    std::string userName;      // v3 only
     bool async = false;
-    void *handle = nullptr; // net-snmp's opaque single-session pointer
+    bool closing = false;      // requests still in flight end as "session closed"
+    bool stale = false;        // the agent no longer knows the engine id this session uses
+    void *handle = nullptr;    // net-snmp's opaque single-session pointer
     std::set<PendingSend *> pending;
 };
 
@@ -80,17 +91,22 @@ bool PrivProtocolOid(int32_t id, ProtocolOid &out) {
 
 bool IsV3(const VnStackTarget &t) { return t.security.version == VN_SNMP_V3; }
 
-std::string SessionKey(const VnStackTarget &t, bool async) {
-    std::string key = (async ? "A|" : "B|") + t.device.address + "|" + std::to_string(t.device.port) +
-                      "|" + std::to_string(t.security.version);
+std::string AgentKey(const VnSNMPDevice &device) { return device.address + "|" + std::to_string(device.port); }
+
+// What tells two credential sets for one agent apart. Pass phrases are part
+// of it only for that; the key never leaves this file.
+std::string CredentialKey(const VnStackTarget &t) {
+    std::string key = std::to_string(t.security.version);
     if (IsV3(t)) {
         const auto &s = t.security;
-        // Pass phrases are part of the key only to tell credential sets
-        // apart; the key never leaves this file.
-        key += "|" + s.securityName + "|" + std::to_string(s.authProtocol) + "|" + s.authPassword +
-               "|" + std::to_string(s.privProtocol) + "|" + s.privPassword;
+        key += "|" + s.securityName + "|" + std::to_string(s.authProtocol) + "|" + s.authPassword + "|" +
+               std::to_string(s.privProtocol) + "|" + s.privPassword;
     }
     return key;
+}
+
+std::string SessionKey(const VnStackTarget &t, bool async) {
+    return (async ? "A|" : "B|") + AgentKey(t.device) + "|" + CredentialKey(t);
 }
 
 std::string PeerName(const VnSNMPDevice &device) {
@@ -355,6 +371,10 @@ int MapNetSnmpError(int e) {
 struct VnSnmpStack::Impl {
     bool open = false;
     std::map<std::string, std::unique_ptr<Session>> sessions;
+    // Engine ids learnt by discovery, by agent: the blocking and the
+    // asynchronous session of an agent, and every later credential set,
+    // start from it instead of discovering the engine again.
+    std::map<std::string, std::string> engineIds;
     std::function<void()> socketsChanged;
     std::function<void()> requestQueued;
     int pendingCount = 0;
@@ -366,13 +386,65 @@ struct VnSnmpStack::Impl {
     std::deque<std::pair<VnSnmpStack::Completion, VnStackResponse>> ready;
 
     void RunReadyCompletions();
+    void Complete(PendingSend &send, VnStackResponse &&response);
+    void Settle(Session &session);
 
     Session *SessionFor(const VnStackTarget &target, bool async);
+    void *OpenSession(const VnStackTarget &target, bool async, const std::string &agentKey);
+    void NoteResult(const std::string &agentKey, int stackResult);
+    void LearnEngineId(const Session &session);
     void Retire(Session *session);
-    void FinishRetired();
+    // Closes the retired sessions; their requests' completions run now when
+    // asked, else at the next ProcessPendingEvents (the pump is woken).
+    void FinishRetired(bool runCompletions);
     static int Callback(int operation, netsnmp_session *session, int requestId, netsnmp_pdu *pdu,
                         void *magic);
 };
+
+void VnSnmpStack::Impl::Complete(PendingSend &send, VnStackResponse &&response) {
+    if (send.completed)
+        return;
+    send.completed = true;
+    --pendingCount;
+    if (send.session)
+        NoteResult(send.session->agentKey, response.stackResult);
+    ready.emplace_back(std::move(send.completion), std::move(response));
+}
+
+// Runs after every net-snmp call on an asynchronous session has returned:
+// net-snmp no longer holds a request that it completed or gave up, so their
+// records can go.
+void VnSnmpStack::Impl::Settle(Session &session) {
+    LearnEngineId(session);
+    for (auto it = session.pending.begin(); it != session.pending.end();) {
+        PendingSend *send = *it;
+        if (!send->completed && send->reportResult != 0) {
+            // A report net-snmp neither retried nor passed on again: it has
+            // dropped the request, and the report is its answer.
+            VnStackResponse r;
+            r.stackResult = send->reportResult;
+            r.bindings = Unanswered(send->requestBindings);
+            Complete(*send, std::move(r));
+        }
+        if (send->completed) {
+            it = session.pending.erase(it);
+            delete send;
+        } else {
+            ++it;
+        }
+    }
+}
+
+// An agent that no longer knows the engine id (it was restarted with another
+// one) gets a new discovery the next time a session is opened for it.
+void VnSnmpStack::Impl::NoteResult(const std::string &agentKey, int stackResult) {
+    if (stackResult != VN_STACK_USM_UNKNOWN_ENGINE_ID)
+        return;
+    engineIds.erase(agentKey);
+    for (auto &[key, s] : sessions)
+        if (s->agentKey == agentKey && !s->userName.empty())
+            s->stale = true;
+}
 
 void VnSnmpStack::Impl::Retire(Session *session) {
     // A changed credential set for the same user and agent: net-snmp keeps
@@ -391,8 +463,9 @@ void VnSnmpStack::Impl::Retire(Session *session) {
         return;
     retired.push_back(std::move(it->second));
     sessions.erase(it);
+    // Not closed under a running completion: the caller's own loop may hold it.
     if (processingDepth == 0)
-        FinishRetired();
+        FinishRetired(false);
 }
 
 void VnSnmpStack::Impl::RunReadyCompletions() {
@@ -404,43 +477,72 @@ void VnSnmpStack::Impl::RunReadyCompletions() {
     }
 }
 
-void VnSnmpStack::Impl::FinishRetired() {
+void VnSnmpStack::Impl::FinishRetired(bool runCompletions) {
     auto closing = std::move(retired);
     retired.clear();
     for (auto &s : closing) {
+        // Requests net-snmp ends while it closes come back as closed, too.
+        s->closing = true;
         snmp_sess_close(s->handle);
-        // Whatever net-snmp did not answer ends as "session closed".
-        for (PendingSend *p : std::vector<PendingSend *>(s->pending.begin(), s->pending.end())) {
-            VnStackResponse r;
-            r.stackResult = kSessionClosedResult;
-            r.bindings = Unanswered(p->requestBindings);
-            --pendingCount;
-            ready.emplace_back(std::move(p->completion), std::move(r));
+        s->handle = nullptr;
+        // Whatever net-snmp did not answer ends as "session closed": a real
+        // error for its completion, never a silent drop.
+        for (PendingSend *p : s->pending) {
+            if (!p->completed) {
+                VnStackResponse r;
+                r.stackResult = kSessionClosedResult;
+                r.bindings = Unanswered(p->requestBindings);
+                Complete(*p, std::move(r));
+            }
             delete p;
         }
+        s->pending.clear();
     }
     if (socketsChanged)
         socketsChanged();
-    RunReadyCompletions();
+    if (runCompletions)
+        RunReadyCompletions();
+    else if (!ready.empty() && requestQueued)
+        requestQueued();
 }
 
 Session *VnSnmpStack::Impl::SessionFor(const VnStackTarget &target, bool async) {
     const std::string key = SessionKey(target, async);
-    if (auto it = sessions.find(key); it != sessions.end())
+    if (auto it = sessions.find(key); it != sessions.end() && !it->second->stale)
         return it->second.get();
 
-    const auto &s = target.security;
+    const std::string agentKey = AgentKey(target.device);
+    const std::string credentialKey = CredentialKey(target);
     if (IsV3(target)) {
-        // Same user on the same agent with other credentials: drop the old set.
+        // The blocking and the asynchronous session of one credential set
+        // live side by side; only another credential set for the same user
+        // on the same agent (or a stale engine id) makes the old ones go.
         std::vector<Session *> stale;
         for (auto &[k, existing] : sessions)
-            if (existing->address == target.device.address && existing->port == target.device.port &&
-                existing->userName == s.securityName && !existing->userName.empty())
+            if (existing->agentKey == agentKey && existing->userName == target.security.securityName &&
+                !existing->userName.empty() && (existing->credentialKey != credentialKey || existing->stale))
                 stale.push_back(existing.get());
         for (Session *old : stale)
             Retire(old);
     }
 
+    void *handle = OpenSession(target, async, agentKey);
+    auto session = std::make_unique<Session>();
+    session->key = key;
+    session->agentKey = agentKey;
+    session->credentialKey = credentialKey;
+    session->userName = IsV3(target) ? target.security.securityName : std::string();
+    session->async = async;
+    session->handle = handle;
+    Session *raw = session.get();
+    sessions.emplace(key, std::move(session));
+    if (async && socketsChanged)
+        socketsChanged();
+    return raw;
+}
+
+void *VnSnmpStack::Impl::OpenSession(const VnStackTarget &target, bool async, const std::string &agentKey) {
+    const auto &s = target.security;
     netsnmp_session config;
     snmp_sess_init(&config);
     const std::string peer = PeerName(target.device);
@@ -458,6 +560,7 @@ Session *VnSnmpStack::Impl::SessionFor(const VnStackTarget &target, bool async) 
     }
 
     std::string community = s.readCommunity;
+    std::string engineId;
     if (!IsV3(target)) {
         config.community = reinterpret_cast<u_char *>(community.data());
         config.community_len = community.size();
@@ -490,10 +593,20 @@ Session *VnSnmpStack::Impl::SessionFor(const VnStackTarget &target, bool async) 
                             config.securityPrivKey, &config.securityPrivKeyLen) != SNMPERR_SUCCESS)
                 RaiseStackResult(VN_STACK_USM_ERROR);
         }
+        if (auto known = engineIds.find(agentKey); known != engineIds.end()) {
+            // The agent's engine is known already: no discovery, and the
+            // user's keys are localised to that engine at once.
+            engineId = known->second;
+            config.securityEngineID = reinterpret_cast<u_char *>(engineId.data());
+            config.securityEngineIDLen = engineId.size();
+            config.contextEngineID = reinterpret_cast<u_char *>(engineId.data());
+            config.contextEngineIDLen = engineId.size();
+            config.flags |= SNMP_FLAGS_DONT_PROBE;
+        }
     }
 
-    // For v3 this also discovers the agent's engine, bounded by the
-    // request's own time-out and retries.
+    // Without a known engine, net-snmp discovers it with the session's first
+    // request, bounded by that request's time-out and retries.
     void *handle = snmp_sess_open(&config);
     if (!handle) {
         int liberr = 0, syserr = 0;
@@ -504,48 +617,68 @@ Session *VnSnmpStack::Impl::SessionFor(const VnStackTarget &target, bool async) 
             RaiseLibraryError(VN_MSG_BAD_ADDRESS);
         RaiseStackResult(MapNetSnmpError(liberr));
     }
-    auto session = std::make_unique<Session>();
-    session->key = key;
-    session->address = target.device.address;
-    session->port = target.device.port;
-    session->userName = IsV3(target) ? s.securityName : std::string();
-    session->async = async;
-    session->handle = handle;
-    Session *raw = session.get();
-    sessions.emplace(key, std::move(session));
-    if (async && socketsChanged)
-        socketsChanged();
-    return raw;
+    return handle;
+}
+
+// net-snmp discovers the engine with a session's first request; from then on
+// the session knows its id, and so do the agent's later sessions.
+void VnSnmpStack::Impl::LearnEngineId(const Session &session) {
+    if (session.userName.empty() || engineIds.count(session.agentKey))
+        return;
+    const netsnmp_session *ns = snmp_sess_session(session.handle);
+    if (ns && ns->securityEngineIDLen)
+        engineIds[session.agentKey].assign(reinterpret_cast<const char *>(ns->securityEngineID),
+                                           ns->securityEngineIDLen);
 }
 
 int VnSnmpStack::Impl::Callback(int operation, netsnmp_session *session, int, netsnmp_pdu *pdu, void *magic) {
     auto *send = static_cast<PendingSend *>(magic);
-    // A retry being sent or a connection made are news, not an end: the
-    // request stays in flight.
-    if (!send || operation == NETSNMP_CALLBACK_OP_RESEND || operation == NETSNMP_CALLBACK_OP_CONNECT)
+    // A request completed once stays completed: net-snmp may still call
+    // back for it (a security error after its report) before it lets go.
+    if (!send || send->completed || operation == NETSNMP_CALLBACK_OP_CONNECT)
         return 1;
     auto &impl = *VnSnmpStack::Instance().impl_;
+    const bool closing = send->session && send->session->closing;
     VnStackResponse r;
     switch (operation) {
+    case NETSNMP_CALLBACK_OP_RESEND:
+        // A retry went out (after a time-out, or after a report that the
+        // agent's clock was out of step): the request stays in flight.
+        send->reportResult = 0;
+        return 1;
     case NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE:
         if (pdu->command == SNMP_MSG_REPORT) {
-            r.stackResult = MapNetSnmpError(snmpv3_get_report_type(pdu));
-            r.bindings = Unanswered(send->requestBindings);
-        } else {
-            r.stackResult = static_cast<int>(pdu->errstat);
-            r.errorIndex = static_cast<int>(pdu->errindex);
-            r.bindings = FromPdu(pdu);
+            // net-snmp decides after this call whether the report ends the
+            // request; Settle or the security-error callback completes it.
+            const int result = MapNetSnmpError(snmpv3_get_report_type(pdu));
+            send->reportResult = result == VN_STACK_SUCCESS ? VN_STACK_GENERAL_ERROR : result;
+            return 1;
         }
+        r.stackResult = static_cast<int>(pdu->errstat);
+        r.errorIndex = static_cast<int>(pdu->errindex);
+        r.bindings = FromPdu(pdu);
         if (send->session)
             ResponderOf(*send->session, pdu, r.agentAddress, r.agentPort);
         break;
     case NETSNMP_CALLBACK_OP_TIMED_OUT:
-        r.stackResult = VN_STACK_TIMEOUT;
+        r.stackResult = closing ? kSessionClosedResult : VN_STACK_TIMEOUT;
+        r.bindings = Unanswered(send->requestBindings);
+        break;
+    case NETSNMP_CALLBACK_OP_SEC_ERROR:
+        // The report that ended the request, seen now or in the callback before.
+        r.stackResult = send->reportResult;
+        if (r.stackResult == 0 && pdu && pdu->command == SNMP_MSG_REPORT)
+            r.stackResult = MapNetSnmpError(snmpv3_get_report_type(pdu));
+        if (r.stackResult == 0 && session)
+            r.stackResult = MapNetSnmpError(session->s_snmp_errno);
+        if (r.stackResult == VN_STACK_SUCCESS)
+            r.stackResult = VN_STACK_USM_ERROR;
         r.bindings = Unanswered(send->requestBindings);
         break;
     case NETSNMP_CALLBACK_OP_SEND_FAILED:
-    case NETSNMP_CALLBACK_OP_SEC_ERROR:
         r.stackResult = MapNetSnmpError(session ? session->s_snmp_errno : SNMPERR_GENERR);
+        if (r.stackResult == VN_STACK_SUCCESS)
+            r.stackResult = VN_STACK_TRANSPORT_FAILED;
         r.bindings = Unanswered(send->requestBindings);
         break;
     default: // disconnect and the like
@@ -553,11 +686,7 @@ int VnSnmpStack::Impl::Callback(int operation, netsnmp_session *session, int, ne
         r.bindings = Unanswered(send->requestBindings);
         break;
     }
-    if (send->session)
-        send->session->pending.erase(send);
-    --impl.pendingCount;
-    impl.ready.emplace_back(std::move(send->completion), std::move(r));
-    delete send;
+    impl.Complete(*send, std::move(r));
     return 1;
 }
 
@@ -619,10 +748,14 @@ VnStackResponse VnSnmpStack::Send(const VnStackTarget &target, VnPduKind kind,
         ResponderOf(*session, response, r.agentAddress, r.agentPort);
     } else {
         r.stackResult = status == STAT_TIMEOUT ? VN_STACK_TIMEOUT : MapNetSnmpError(ns->s_snmp_errno);
+        if (r.stackResult == VN_STACK_SUCCESS)
+            r.stackResult = VN_STACK_GENERAL_ERROR;
         r.bindings = Unanswered(bindings);
     }
     if (response)
         snmp_free_pdu(response);
+    impl_->LearnEngineId(*session);
+    impl_->NoteResult(session->agentKey, r.stackResult);
     return r;
 }
 
@@ -643,15 +776,10 @@ int VnSnmpStack::SendAsync(const VnStackTarget &target, VnPduKind kind, std::vec
     auto *send = new PendingSend{std::move(completion), std::move(bindings), session};
     session->pending.insert(send);
     ++impl_->pendingCount;
-    if (snmp_sess_async_send(session->handle, pdu, &Impl::Callback, send) == 0) {
-        if (!session->pending.count(send)) {
-            // net-snmp reported the failure through the callback already
-            // (and owns the PDU): the completion queued there tells the
-            // caller, exactly once.
-            if (impl_->requestQueued)
-                impl_->requestQueued();
-            return VN_STACK_SUCCESS;
-        }
+    const bool accepted = snmp_sess_async_send(session->handle, pdu, &Impl::Callback, send) != 0;
+    if (!accepted && !send->completed) {
+        // Refused before anything went out: the caller hears it from the
+        // return value, and net-snmp left the PDU to us.
         session->pending.erase(send);
         --impl_->pendingCount;
         delete send;
@@ -659,6 +787,9 @@ int VnSnmpStack::SendAsync(const VnStackTarget &target, VnPduKind kind, std::vec
         const int result = MapNetSnmpError(ns->s_snmp_errno);
         return result == VN_STACK_SUCCESS ? VN_STACK_GENERAL_ERROR : result;
     }
+    // Accepted, or refused with the failure already told through the
+    // callback (net-snmp then owns the PDU): the completion runs exactly once.
+    impl_->Settle(*session);
     if (impl_->requestQueued)
         impl_->requestQueued();
     return VN_STACK_SUCCESS;
@@ -668,20 +799,24 @@ void VnSnmpStack::ProcessPendingEvents() {
     if (!impl_->open)
         return;
     ++impl_->processingDepth;
+    // Completions of requests that ended outside a pass (a retired session).
+    impl_->RunReadyCompletions();
     std::vector<Session *> asyncSessions;
     for (auto &[key, s] : impl_->sessions)
         if (s->async)
             asyncSessions.push_back(s.get());
+    const auto alive = [this](Session *s) {
+        return std::any_of(impl_->sessions.begin(), impl_->sessions.end(),
+                           [s](const auto &e) { return e.second.get() == s; });
+    };
     for (Session *s : asyncSessions) {
         // A completion may have retired this session meanwhile.
-        const bool alive = std::any_of(impl_->sessions.begin(), impl_->sessions.end(),
-                                       [s](const auto &e) { return e.second.get() == s; });
-        if (!alive)
+        if (!alive(s))
             continue;
         netsnmp_transport *transport = snmp_sess_transport(s->handle);
         const int fd = transport ? transport->sock : -1;
         // Drain every datagram already waiting, then handle time-outs.
-        for (int guard = 0; fd >= 0 && guard < 1024; ++guard) {
+        for (int guard = 0; fd >= 0 && guard < 1024 && alive(s); ++guard) {
             pollfd p{fd, POLLIN, 0};
             if (::poll(&p, 1, 0) <= 0 || !(p.revents & POLLIN))
                 break;
@@ -689,13 +824,17 @@ void VnSnmpStack::ProcessPendingEvents() {
             FD_ZERO(&set);
             FD_SET(fd, &set);
             snmp_sess_read(s->handle, &set);
+            impl_->Settle(*s);
             impl_->RunReadyCompletions();
         }
+        if (!alive(s))
+            continue;
         snmp_sess_timeout(s->handle);
+        impl_->Settle(*s);
         impl_->RunReadyCompletions();
     }
     if (--impl_->processingDepth == 0 && !impl_->retired.empty())
-        impl_->FinishRetired();
+        impl_->FinishRetired(true);
 }
 
 std::vector<int> VnSnmpStack::AsyncSockets() const {
@@ -717,7 +856,10 @@ void VnSnmpStack::SetRequestQueuedListener(std::function<void()> listener) {
     impl_->requestQueued = std::move(listener);
 }
 
-int VnSnmpStack::PendingCount() const { return impl_->pendingCount; }
+int VnSnmpStack::PendingCount() const {
+    // A request whose completion waits to run is still in flight for its caller.
+    return impl_->pendingCount + static_cast<int>(impl_->ready.size());
+}
 
 void VnSnmpStack::Close() {
     std::vector<Session *> all;
@@ -728,6 +870,7 @@ void VnSnmpStack::Close() {
         impl_->retired.push_back(std::move(it->second));
         impl_->sessions.erase(it);
     }
+    impl_->engineIds.clear();
     if (impl_->processingDepth == 0)
-        impl_->FinishRetired();
+        impl_->FinishRetired(false);
 }

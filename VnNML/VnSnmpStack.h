@@ -2,9 +2,14 @@
 // The SNMP stack under the request engine, on net-snmp's single-session API.
 //
 // One net-snmp session per agent and credential set, separately for blocking
-// and asynchronous traffic: a blocking request waits on its own socket only,
-// so it never runs another request's completion inside it. Outcomes are
-// mapped onto the stack-result numbering that TranslateResult knows.
+// and asynchronous traffic, side by side: a blocking request waits on its own
+// socket only, so it never runs another request's completion inside it. A
+// session is closed only when the credentials for its agent and user change;
+// an SNMPv3 agent's engine is discovered once and its id shared by every
+// later session for that agent. Every way a request ends (answer, report,
+// security error, send failure, time-out, session closed) completes it
+// exactly once. Outcomes are mapped onto the stack-result numbering that
+// TranslateResult knows.
 
 #include "VnNML/core/VnSNMPSession.h"
 #include "VnNML/core/VnSNMPValue.h"
@@ -65,7 +70,7 @@ public:
                          const std::vector<VnStackBinding> &bindings);
 
     // Asynchronous request: returns 0 when the stack accepted it (the
-    // completion then runs exactly once, from ProcessPendingEvents or Close),
+    // completion then runs exactly once, from ProcessPendingEvents),
     // otherwise the stack result of the refused send. Raises as Send does.
     int SendAsync(const VnStackTarget &target, VnPduKind kind, std::vector<VnStackBinding> bindings,
                   Completion completion);
@@ -83,7 +88,8 @@ public:
     // Number of asynchronous requests sent and not completed yet.
     int PendingCount() const;
 
-    // Closes every session; pending completions run with result -8.
+    // Closes every session; requests in flight complete with result -8
+    // ("session closed") at the next ProcessPendingEvents.
     void Close();
 
     ~VnSnmpStack();

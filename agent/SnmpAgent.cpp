@@ -1,5 +1,6 @@
 #include "agent/SnmpAgent.h"
 
+#include "agent/EngineStatistics.h"
 #include "agent/SwitchMib.h"
 
 #include <algorithm>
@@ -60,6 +61,30 @@ int sendHook(netsnmp_transport* transport, const void* data, int length, void** 
     if (g_agent)
         g_agent->beforeSend();
     return g_librarySend(transport, data, length, opaque, opaqueLength);
+}
+
+// USM's own decoding of incoming messages, wrapped by decodeChecked.
+SecmodInMsg* g_usmDecode = nullptr;
+
+// A wrong privacy pass phrase does not make decryption fail: it decrypts the
+// message into noise. RFC 3414 (3.2, step 8) calls that a decryption error,
+// counted in usmStatsDecryptionErrors and answered with a report, as
+// switches do; net-snmp's agent would only drop the noise as an ASN.1 parse
+// error, and the manager would see nothing but a time-out.
+int decodeChecked(snmp_secmod_incoming_params* parms)
+{
+    const int result = g_usmDecode(parms);
+    if (result != SNMPERR_SUCCESS || parms->secLevel != SNMP_SEC_LEVEL_AUTHPRIV || !parms->scopedPdu ||
+        !*parms->scopedPdu || !parms->scopedPduLen)
+        return result;
+    // A ScopedPDU is one SEQUENCE filling what was decrypted (up to the padding).
+    u_char* plain = *parms->scopedPdu;
+    const std::size_t length = *parms->scopedPduLen;
+    const int sequence = length > 0 && plain[0] == (ASN_SEQUENCE | ASN_CONSTRUCTOR) ? asn_check_packet(plain, length) : 0;
+    if (sequence > 0 && static_cast<std::size_t>(sequence) <= length)
+        return result;
+    snmp_increment_statistic(STAT_USMSTATSDECRYPTIONERRORS);
+    return SNMPERR_USM_DECRYPTIONERROR;
 }
 
 struct DelayedPacket {
@@ -371,6 +396,10 @@ std::string SnmpAgent::start()
                                  snmp_api_errstring(snmp_errno));
     started_ = true;
     main_session->callback = packetCallback;
+    if (auto* usm = find_sec_mod(SNMP_SEC_MODEL_USM); usm && usm->decode && usm->decode != decodeChecked) {
+        g_usmDecode = usm->decode;
+        usm->decode = decodeChecked;
+    }
 
     if (::pipe(g_stopPipe) != 0)
         throw std::runtime_error("cannot create the stop pipe: " + std::string(std::strerror(errno)));
@@ -525,7 +554,9 @@ void SnmpAgent::setAnswer(netsnmp_request_info* request, const Oid& oid, const O
 {
     auto* vb = request->requestvb;
     setObjectId(vb, oid);
-    const Value& value = cell.value;
+    // The engine's own counters are read as they stand now, not from the store.
+    const std::optional<Value> live = engineStatistic(oid);
+    const Value& value = live ? *live : cell.value;
     const auto& faults = options_.faults;
     if (underAny(oid, faults.hugeValue)) {
         const std::string huge(kHugeValueBytes, 'X');

@@ -1,6 +1,7 @@
 #include "agent/SwitchMib.h"
 
 #include "agent/CatalogueMib.h"
+#include "agent/EngineStatistics.h"
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
@@ -218,6 +219,7 @@ const TableDesc kPortVlanTable{"1.3.6.1.2.1.17.7.1.4.5.1", "dot1qPortVlanTable",
 void registerSwitchObjects(ObjectStore& store)
 {
     store.addScalars(kScalars);
+    store.addScalars(snmpGroupScalars());
     for (const auto* table : {&kIfTable, &kIfXTable, &kBasePortTable, &kFdbTable, &kTpFdbTable, &kVlanCurrentTable,
                               &kVlanStaticTable, &kPortVlanTable})
         store.addTable(*table);

@@ -78,6 +78,7 @@ enum VnStackResult : int {
     VN_STACK_INTERNAL_ERROR = -3,
     VN_STACK_UNSUPPORTED = -4,
     VN_STACK_TIMEOUT = -5,
+    VN_STACK_SESSION_CLOSED = -8, // "Closing session with outstanding requests!"
     VN_STACK_INVALID_PDU = -11,
     VN_STACK_INVALID_TARGET = -12,
     VN_STACK_INVALID_OID = -17,
