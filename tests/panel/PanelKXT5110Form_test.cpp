@@ -344,6 +344,46 @@ TEST_F(PanelViewTest, ClosingStopsBothPollsAndANewViewStartsDark) {
     EXPECT_TRUE(ShownMarkers(fresh).empty());
 }
 
+TEST_F(PanelViewTest, V3LedPollsGoOnWhileAWindowWrites) {
+    StartAgent(kMixedStatus, {"--user", "u1:SHA:authpass123:AES:privpass123"});
+    auto &security = DefaultSessionRecord().security;
+    security.version = VN_SNMP_V3;
+    security.securityModel = 3;
+    security.securityLevel = 3;
+    security.securityName = "u1";
+    security.authProtocol = VN_AUTH_SHA;
+    security.authPassword = "authpass123";
+    security.privProtocol = VN_PRIV_AES128;
+    security.privPassword = "privpass123";
+    DefaultSessionRecord().timeout = 100;
+    TPanelKXT5110Form &view = *host.CreatePanel();
+
+    // A window writing blocking, again and again, while the view polls its
+    // LEDs asynchronously and its markers blocking: one user, both kinds.
+    VnSNMPRequest writer;
+    writer.varList.AppendVar("1.3.6.1.2.1.1.6", "Location", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READWRITE);
+    std::set<std::string> ledReadings;
+    int writes = 0, failedWrites = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000) {
+        writer.varList.Item(0).value = "rack " + std::to_string(writes++);
+        bool ok = false;
+        VnSNMPError error;
+        writer.Write(ok, error);
+        failedWrites += ok ? 0 : 1;
+        WaitFor([&] {
+            if (StatusLineSaysOk(host))
+                ledReadings.insert(host.StatusLine());
+            return false;
+        }, 200);
+    }
+    EXPECT_EQ(failedWrites, 0) << "of " << writes;
+    // Polls at 0, 5, 10, 15 and 20 s, each answer stamped with its time.
+    EXPECT_GE(ledReadings.size(), 4u);
+    EXPECT_TRUE(WaitFor([&] { return !view.ledBinding->busy; }, 3000)) << "an LED read stays in flight";
+}
+
 TEST_F(PanelViewTest, DestroyingWaitsForTheLedReadInFlight) {
     StartAgent(kMixedStatus, {"--fault", "delay=400"});
     auto *view = host.CreatePanel();

@@ -2,13 +2,18 @@
 //
 //   kxt5110-bench walk --agent ADDR:PORT --community C --table ENTRY_OID
 //                      --columns 2,3,... [--mode blocking|async] [--repeat K]
+//                      [--version 1|2c|3] [--user NAME:AUTH:AUTHPASS:PRIV:PRIVPASS]
+//
+// --user takes the simulated switch's form (AUTH none, MD5, SHA, SHA-224,
+// SHA-256, SHA-384, SHA-512; PRIV none, DES, AES, AES-192, AES-256) and means
+// --version 3 at the user's level; no community is needed then.
 //
 // Walks a table through the request engine with one get-next per row that
 // carries every column (as the windows do) and prints
 //   rows=R seconds=S rows_per_s=X
 //
 //   kxt5110-bench rtt --agent ADDR:PORT --community C --table ENTRY_OID
-//                     --columns 2,3,... [--repeat K]
+//                     --columns 2,3,... [--repeat K] [--version 1|2c|3] [--user ...]
 //
 // The loopback round-trip bound of such a walk: sends the same get-next (the
 // table's first row, every column) K times straight through the SNMP stack,
@@ -39,22 +44,68 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: kxt5110-bench walk --agent ADDR:PORT --community C --table ENTRY_OID\n"
                  "                          --columns 2,3,... [--mode blocking|async] [--repeat K]\n"
+                 "                          [--version 1|2c|3] [--user NAME:AUTH:AUTHPASS:PRIV:PRIVPASS]\n"
                  "       kxt5110-bench rtt --agent ADDR:PORT --community C --table ENTRY_OID\n"
-                 "                         --columns 2,3,... [--repeat K]\n");
+                 "                         --columns 2,3,... [--repeat K]\n"
+                 "                         [--version 1|2c|3] [--user NAME:AUTH:AUTHPASS:PRIV:PRIVPASS]\n");
     return 2;
 }
 
 struct WalkOptions {
     std::string address = "127.0.0.1";
     uint16_t port = 161;
-    std::string community = "public";
+    VnSNMPSecurity security;
     std::string table;
     std::string columns;
     bool async = false;
     int repeat = 1;
 };
 
+struct ProtocolName {
+    const char *name;
+    int32_t id;
+};
+const ProtocolName kAuthProtocols[] = {{"none", VN_AUTH_NONE},       {"MD5", VN_AUTH_MD5},
+                                       {"SHA", VN_AUTH_SHA},         {"SHA-224", VN_AUTH_SHA224},
+                                       {"SHA-256", VN_AUTH_SHA256},  {"SHA-384", VN_AUTH_SHA384},
+                                       {"SHA-512", VN_AUTH_SHA512}};
+const ProtocolName kPrivProtocols[] = {{"none", VN_PRIV_NONE},     {"DES", VN_PRIV_DES},
+                                       {"AES", VN_PRIV_AES128},    {"AES-192", VN_PRIV_AES192},
+                                       {"AES-256", VN_PRIV_AES256}};
+
+template <std::size_t N>
+bool ProtocolId(const ProtocolName (&names)[N], const std::string &name, int32_t &id) {
+    for (const auto &entry : names)
+        if (name == entry.name) {
+            id = entry.id;
+            return true;
+        }
+    return false;
+}
+
+// NAME:AUTH:AUTHPASS:PRIV:PRIVPASS, as the simulated switch's --user takes it.
+bool ParseUser(const std::string &text, VnSNMPSecurity &s) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t colon; (colon = text.find(':', from)) != std::string::npos; from = colon + 1)
+        parts.push_back(text.substr(from, colon - from));
+    parts.push_back(text.substr(from));
+    if (parts.size() != 5 || parts[0].empty() || !ProtocolId(kAuthProtocols, parts[1], s.authProtocol) ||
+        !ProtocolId(kPrivProtocols, parts[3], s.privProtocol))
+        return false;
+    s.version = VN_SNMP_V3;
+    s.securityModel = 3;
+    s.securityName = parts[0];
+    s.authPassword = parts[2];
+    s.privPassword = parts[4];
+    s.securityLevel = s.authProtocol == VN_AUTH_NONE ? 1 : s.privProtocol == VN_PRIV_NONE ? 2 : 3;
+    return true;
+}
+
 bool ParseWalk(int argc, char **argv, WalkOptions &o) {
+    o.security.version = VN_SNMP_V2C;
+    o.security.readCommunity = "public";
+    bool userGiven = false;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc)
@@ -64,7 +115,20 @@ bool ParseWalk(int argc, char **argv, WalkOptions &o) {
             if (!ParseAgentArgument(value, o.address, o.port))
                 return false;
         } else if (arg == "--community") {
-            o.community = value;
+            o.security.readCommunity = value;
+        } else if (arg == "--user") {
+            if (!ParseUser(value, o.security))
+                return false;
+            userGiven = true;
+        } else if (arg == "--version") {
+            if (value == "1")
+                o.security.version = VN_SNMP_V1;
+            else if (value == "2c")
+                o.security.version = VN_SNMP_V2C;
+            else if (value == "3")
+                o.security.version = VN_SNMP_V3;
+            else
+                return false;
         } else if (arg == "--table") {
             o.table = value;
         } else if (arg == "--columns") {
@@ -79,14 +143,16 @@ bool ParseWalk(int argc, char **argv, WalkOptions &o) {
             return false;
         }
     }
+    // Version 3 speaks only as a user.
+    if (o.security.version == VN_SNMP_V3 && !userGiven)
+        return false;
     return !o.table.empty() && !o.columns.empty();
 }
 
 void Prepare(VnSNMPRequest &request, const WalkOptions &o) {
     request.device.address = o.address;
     request.device.port = o.port;
-    request.security.version = VN_SNMP_V2C;
-    request.security.readCommunity = o.community;
+    request.security = o.security;
     request.timeout = 300;
     VnNumList<int> columns(',');
     columns.Parse(o.columns);
@@ -163,8 +229,7 @@ int RunRoundTrips(const WalkOptions &o) {
     VnStackTarget target;
     target.device.address = o.address;
     target.device.port = o.port;
-    target.security.version = VN_SNMP_V2C;
-    target.security.readCommunity = o.community;
+    target.security = o.security;
     target.timeout = 300;
     std::vector<VnStackBinding> bindings;
     VnNumList<int> columns(',');
