@@ -344,6 +344,49 @@ TEST_F(PanelViewTest, ClosingStopsBothPollsAndANewViewStartsDark) {
     EXPECT_TRUE(ShownMarkers(fresh).empty());
 }
 
+// The credentials an operator mistypes, and the status line each one shows.
+struct V3Mistake {
+    const char *name;
+    const char *user;
+    const char *authPass;
+    const char *privPass;
+    const char *message;
+};
+
+class PanelV3MistakeTest : public PanelViewTest, public ::testing::WithParamInterface<V3Mistake> {};
+
+TEST_P(PanelV3MistakeTest, StatusLineShowsTheCatalogueMessageAndPollingGoesOn) {
+    StartAgent(kMixedStatus, {"--user", "u1:SHA:authpass123:AES:privpass123", "--user", "ops:SHA:authpass123:none:"});
+    auto &security = DefaultSessionRecord().security;
+    security.version = VN_SNMP_V3;
+    security.securityModel = 3;
+    security.securityLevel = 3;
+    security.securityName = GetParam().user;
+    security.authProtocol = VN_AUTH_SHA;
+    security.authPassword = GetParam().authPass;
+    security.privProtocol = VN_PRIV_AES128;
+    security.privPassword = GetParam().privPass;
+    TPanelKXT5110Form &view = *host.CreatePanel();
+    const std::string failed = std::string("Get: ") + GetParam().message + " Request: Led Status. Receive at ";
+    ASSERT_TRUE(WaitFor([&] { return host.StatusLine().rfind(failed, 0) == 0; }, kLedAnswerMs)) << host.StatusLine();
+    // The view goes on: the next LED poll and the marker reads fail the same way.
+    const std::string first = host.StatusLine();
+    ASSERT_TRUE(WaitFor([&] { return host.StatusLine() != first && !view.ledBinding->busy; }, 6000))
+        << host.StatusLine();
+    EXPECT_EQ(host.StatusLine().rfind(failed, 0), 0u) << host.StatusLine();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, PanelV3MistakeTest,
+    ::testing::Values(V3Mistake{"UnknownUser", "nobody", "authpass123", "privpass123", "(SNMPv3USM) Unknown SecurityName!"},
+                      V3Mistake{"WrongAuthPassPhrase", "u1", "wrongpass99", "privpass123",
+                                "(SNMPv3USM) Authentication failure!"},
+                      V3Mistake{"WrongPrivPassPhrase", "u1", "authpass123", "wrongpriv99",
+                                "(SNMPv3USM) Decryption error!"},
+                      V3Mistake{"UnsupportedLevel", "ops", "authpass123", "privpass123",
+                                "(SNMPv3USM) Unsupported SecurityLevel!"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(PanelViewTest, V3LedPollsGoOnWhileAWindowWrites) {
     StartAgent(kMixedStatus, {"--user", "u1:SHA:authpass123:AES:privpass123"});
     auto &security = DefaultSessionRecord().security;

@@ -116,15 +116,20 @@ const CredentialFault kCredentialFaults[] = {
      "(SNMPv3USM) Unsupported SecurityLevel!"},
 };
 
-class CredentialFaultTest : public EngineV3Test, public ::testing::WithParamInterface<CredentialFault> {};
+class CredentialFaultTest : public EngineV3Test, public ::testing::WithParamInterface<CredentialFault> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(agent.running()) << agent.failure();
+        AimV3(request, agent);
+        GetParam().spoil(request.security);
+        request.varList = VnSNMPVarList(kSystem, SVT_SV, 0);
+    }
+
+    SimAgent agent{UserArgs()};
+    VnSNMPRequest request; // with the operator's mistake
+};
 
 TEST_P(CredentialFaultTest, BlockingReadReportsTheCatalogueMessageOnce) {
-    SimAgent agent(UserArgs());
-    ASSERT_TRUE(agent.running()) << agent.failure();
-    VnSNMPRequest request;
-    AimV3(request, agent);
-    GetParam().spoil(request.security);
-    request.varList = VnSNMPVarList(kSystem, SVT_SV, 0);
     std::vector<VnSNMPError> reports;
     request.errorHandler = [&](const VnSNMPError &e) { reports.push_back(e); };
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -141,12 +146,6 @@ TEST_P(CredentialFaultTest, BlockingReadReportsTheCatalogueMessageOnce) {
 }
 
 TEST_P(CredentialFaultTest, AsynchronousReadCompletesOnceWithTheCatalogueMessage) {
-    SimAgent agent(UserArgs());
-    ASSERT_TRUE(agent.running()) << agent.failure();
-    VnSNMPRequest request;
-    AimV3(request, agent);
-    GetParam().spoil(request.security);
-    request.varList = VnSNMPVarList(kSystem, SVT_SV, 0);
     std::vector<VnSNMPError> completions;
     // Three reads one after the other, each from the last one's completion:
     // a report ends its request while net-snmp still holds it.
