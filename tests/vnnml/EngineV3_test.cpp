@@ -212,11 +212,12 @@ TEST_F(EngineV3Test, BlockingGetFromAnAsynchronousWalksRowHandlerKeepsTheWalkGoi
                     return;
                 }
                 ++rows;
-                // A window reading a scalar while its table fills.
+                step(false);
+                // A window reading a scalar while its table fills: the walk's
+                // next request is in flight meanwhile.
                 bool readOk = false;
                 scalar.ReadStep(true, readOk);
                 blockingOk += readOk ? 1 : 0;
-                step(false);
             },
             nullptr, ok);
         ASSERT_TRUE(ok);
