@@ -6,6 +6,7 @@
 #include "VnNML/VnSNMPRequest.h"
 #include "VnNML/core/VnSNMPError.h"
 #include "tests/support/SimAgent.h"
+#include "tests/vnnml/SwitchTables.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 
 namespace {
 
+using kxt::test::kFdbTable;
 using kxt::test::SimAgent;
 using Clock = std::chrono::steady_clock;
 
@@ -28,14 +30,6 @@ const char *const kUsmUnknownEngineIds = "1.3.6.1.6.3.15.1.1.4.0";
 const VnSNMPVarDesc kSystem[] = {
     {"1.3.6.1.2.1.1.5", "Name", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READWRITE},
     {"1.3.6.1.2.1.1.6", "Location", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READWRITE},
-    {nullptr},
-};
-
-const VnSNMPVarDesc kFdbTable[] = {
-    {"", "FDB ID", VN_SYNTAX_GAUGE, VN_ACCESS_NOTACCESS},
-    {"1.3.6.1.2.1.17.7.1.2.2.1.1", "Address", VN_SYNTAX_MACADDRESS, VN_ACCESS_NOTACCESS},
-    {"1.3.6.1.2.1.17.7.1.2.2.1.2", "Port", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {"1.3.6.1.2.1.17.7.1.2.2.1.3", "Status", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
     {nullptr},
 };
 
