@@ -1,5 +1,6 @@
 #include "platform/Control.h"
 
+#include "platform/Application.h"
 #include "platform/Form.h"
 
 #include <QApplication>
@@ -24,7 +25,14 @@ TColor FromQColor(const QColor &colour) {
 class ControlEventFilter : public QObject {
 public:
     ControlEventFilter(TControl *control, QObject *parent) : QObject(parent), control_(control) {}
-    bool eventFilter(QObject *, QEvent *event) override { return control_->FilterEvent(event); }
+    bool eventFilter(QObject *, QEvent *event) override {
+        bool consumed = false;
+        if (!RunGuarded([&] { consumed = control_->FilterEvent(event); }))
+            // A key whose handler failed is not typed; other events (focus
+            // changes, clicks) have happened already and go on to the widget.
+            return event->type() == QEvent::KeyPress;
+        return consumed;
+    }
 
 private:
     TControl *control_;
