@@ -26,6 +26,19 @@ QMenuBar *TMenuBar::EnsureLine(int index) {
     return lines_[static_cast<std::size_t>(index)];
 }
 
+QRect TMenuBar::EntryRect(const QAction *entry) const {
+    for (int i = 0; i < lineCount_; ++i) {
+        QMenuBar *line = lines_[static_cast<std::size_t>(i)];
+        if (!line->actions().contains(entry))
+            continue;
+        const QRect rect = line->actionGeometry(const_cast<QAction *>(entry));
+        if (rect.isEmpty() || !line->rect().contains(rect))
+            return {};
+        return rect.translated(line->pos());
+    }
+    return {};
+}
+
 int TMenuBar::LineHeight(QMenuBar *line) const {
     // An empty line would measure 0 and the client area would jump when the
     // first entry arrives; it keeps the height of one line of entries.

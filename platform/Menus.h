@@ -32,6 +32,9 @@ public:
     // Lines in use since the last arrangement, and one of them.
     int LineCount() const { return lineCount_; }
     QMenuBar *Line(int index) const;
+    // Where an entry shows, in the bar's coordinates: empty when it is on no
+    // line in use or its line cannot show it whole.
+    QRect EntryRect(const QAction *entry) const;
 
 signals:
     // Entries came, went or changed: the lines may have to change.

@@ -5,7 +5,6 @@
 #include "platform/Menus.h"
 #include "platform/Services.h"
 
-#include <QMenuBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -14,22 +13,6 @@
 #include <vector>
 
 namespace {
-
-// Where an entry shows on its form: its line's rectangle for it, in form
-// coordinates; empty when it is on no visible line or does not fit there.
-QRect EntryOnForm(TForm &form, const TMenuItem &item) {
-    TMenuBar *bar = form.Menu()->Bar();
-    for (int i = 0; i < bar->LineCount(); ++i) {
-        QMenuBar *line = bar->Line(i);
-        if (!line->actions().contains(item.Action()) || !line->isVisibleTo(&form))
-            continue;
-        const QRect rect = line->actionGeometry(item.Action());
-        if (rect.isEmpty() || !line->rect().contains(rect))
-            return {};
-        return QRect(line->mapTo(&form, rect.topLeft()), rect.size());
-    }
-    return {};
-}
 
 bool ExtensionButtonShown(TMenuBar &bar) {
     for (auto *button : bar.findChildren<QToolButton *>())
@@ -54,9 +37,9 @@ protected:
         for (TMenuItem *entry : entries_) {
             if (!entry->Visible())
                 continue;
-            const QRect rect = EntryOnForm(form_, *entry);
+            const QRect rect = menu_->Bar()->EntryRect(entry->Action());
             EXPECT_FALSE(rect.isEmpty()) << entry->Caption() << " is not on any line";
-            EXPECT_TRUE(QRect(0, 0, form_.Width(), form_.Height() - form_.ClientHeight()).contains(rect))
+            EXPECT_TRUE(QRect(0, 0, form_.Width(), MenuHeight()).contains(rect))
                 << entry->Caption() << " lies outside the menu area";
         }
         EXPECT_FALSE(ExtensionButtonShown(*menu_->Bar()));
