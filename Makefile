@@ -1,8 +1,17 @@
-# Thin wrapper: the two commands of the README.
+# Thin wrapper: the two commands of the README, and the sanitizer run.
 BUILD_DIR ?= build
+SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run clean
+# Every report ends the process that raised it, so the test fails on it.
+# Leak checking stays off: Qt, fontconfig and net-snmp keep allocations for
+# the life of the process, and the module's windows are owned by Qt's object
+# tree; memory errors and undefined behaviour are what this run is for.
+SANITIZER_ENV = \
+	ASAN_OPTIONS=halt_on_error=1:detect_leaks=0:strict_string_checks=1:check_initialization_order=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+.PHONY: deps configure build test test-sanitize run clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -16,8 +25,16 @@ build: configure
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
 
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# in a tree of its own (no benchmarks there: they only measure).
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DKXT_SANITIZE=ON -DKXT_BUILD_BENCHMARKS=OFF >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	@cd $(SANITIZE_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen \
+		ctest --output-on-failure -j $(JOBS) --timeout 600
+
 run: build
 	@bash tools/run-module.sh $(BUILD_DIR)
 
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -7,7 +7,13 @@
 #include <QEventLoop>
 #include <QPointer>
 
+#include <cstdio>
+#include <stdexcept>
+
 namespace {
+
+// What the exception box says about an exception that carries no message.
+constexpr const char *kUnknownException = "Unknown exception";
 
 bool &Terminated() {
     static bool terminated = false;
@@ -73,4 +79,22 @@ std::string ExceptionBoxText(const std::string &message) {
 
 void ShowException(const std::exception &error) {
     MessageBox(ExceptionBoxText(error.what()), ApplicationTitle(), mbOK, mtError);
+}
+
+void ShowCurrentException() noexcept {
+    try {
+        try {
+            throw;
+        } catch (const std::exception &error) {
+            ShowException(error);
+        } catch (...) {
+            ShowException(std::runtime_error(kUnknownException));
+        }
+    } catch (const std::exception &error) {
+        // The box itself failed (no memory, a broken message service); the
+        // error stream is the only place left to tell.
+        std::fprintf(stderr, "exception while showing an exception: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "exception while showing an exception\n");
+    }
 }

@@ -1,5 +1,6 @@
 #include "platform/Control.h"
 
+#include "platform/Application.h"
 #include "platform/Form.h"
 
 #include <QApplication>
@@ -24,7 +25,15 @@ TColor FromQColor(const QColor &colour) {
 class ControlEventFilter : public QObject {
 public:
     ControlEventFilter(TControl *control, QObject *parent) : QObject(parent), control_(control) {}
-    bool eventFilter(QObject *, QEvent *event) override { return control_->FilterEvent(event); }
+    const TControl *Owner() const { return control_; }
+    bool eventFilter(QObject *, QEvent *event) override {
+        bool consumed = false;
+        if (!RunGuarded([&] { consumed = control_->FilterEvent(event); }))
+            // A key whose handler failed is not typed; other events (focus
+            // changes, clicks) have happened already and go on to the widget.
+            return event->type() == QEvent::KeyPress;
+        return consumed;
+    }
 
 private:
     TControl *control_;
@@ -36,6 +45,7 @@ namespace {
 class ClientWatcher : public QObject {
 public:
     ClientWatcher(TWinControl *owner, QObject *parent) : QObject(parent), owner_(owner) {}
+    const TControl *Owner() const { return owner_; }
     bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::Resize)
             owner_->Realign();
@@ -87,7 +97,16 @@ TControl::TControl(QWidget *self, const std::string &name) : self_(self) {
         self_->show();
 }
 
-TControl::~TControl() = default;
+TControl::~TControl() {
+    // Qt still delivers events while it destroys the widget part, after this
+    // object has gone: the filters that would call back here go first.
+    for (QObject *child : self_->findChildren<QObject *>()) {
+        if (auto *filter = dynamic_cast<ControlEventFilter *>(child); filter && filter->Owner() == this)
+            delete filter;
+        else if (auto *watcher = dynamic_cast<ClientWatcher *>(child); watcher && watcher->Owner() == this)
+            delete watcher;
+    }
+}
 
 std::string TControl::Name() const { return FromQ(self_->objectName()); }
 void TControl::SetName(const std::string &name) { self_->setObjectName(ToQ(name)); }

@@ -1,5 +1,7 @@
 #include "platform/ExtControls.h"
 
+#include "platform/Application.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -233,8 +235,8 @@ int TTabSheet::PageIndex() const { return pageControl_->indexOf(const_cast<TTabS
 TPageControl::TPageControl(TWinControl *parent, const std::string &name) : QTabWidget(ClientOf(parent)), TControl(this, name) {
     SetBounds(0, 0, 289, 193);
     connect(this, &QTabWidget::currentChanged, this, [this] {
-        if (quiet_ == 0 && OnChange)
-            OnChange();
+        if (quiet_ == 0)
+            RaiseEvent(OnChange);
     });
 }
 
@@ -377,10 +379,7 @@ void TProgressBar::StepIt() {
 
 TTimer::TTimer(QObject *owner, const std::string &name) : QObject(owner) {
     setObjectName(ToQ(name));
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        if (OnTimer)
-            OnTimer();
-    });
+    connect(&timer_, &QTimer::timeout, this, [this] { RaiseEvent(OnTimer); });
     Restart();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include "platform/Application.h"
 #include "platform/Menus.h"
 #include "platform/Services.h"
 #include "platform/StdControls.h"
@@ -58,8 +59,11 @@ TForm::TForm(TForm *owner, const std::string &name)
 }
 
 TForm::~TForm() {
-    if (OnDestroy)
-        OnDestroy();
+    // The menu's entries go with the children, after this destructor: the
+    // bar must not call back into the half-destroyed form.
+    if (menuBar_)
+        disconnect(menuBar_, nullptr, this, nullptr);
+    RaiseEvent(OnDestroy);
     if (modalLoop_) {
         kit_detail::LeaveModal(this);
         modalLoop_->exit();
@@ -76,7 +80,8 @@ void TForm::SetClientWidth(int width) { SetClientSize(width, ClientHeight()); }
 void TForm::SetClientHeight(int height) { SetClientSize(ClientWidth(), height); }
 
 void TForm::SetClientSize(int width, int height) {
-    SetBounds(Left(), Top(), width, height + MenuHeight());
+    menuHeight_ = MenuHeightFor(width);
+    SetBounds(Left(), Top(), width, height + menuHeight_);
     LayoutFrame();
 }
 
@@ -90,24 +95,33 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
     }
 }
 
-int TForm::MenuHeight() const {
+int TForm::MenuHeightFor(int width) const {
     if (!menuBar_ || menuBar_->isHidden())
         return 0;
-    // An empty bar would measure 0 and the client area would jump when the
-    // first item arrives; it keeps the height of one line of items.
-    return std::max(menuBar_->sizeHint().height(), menuBar_->fontMetrics().height() + 8);
+    return menuBar_->HeightFor(width);
 }
 
-void TForm::AttachMenu(TMainMenu *menu, QWidget *bar) {
+void TForm::AttachMenu(TMainMenu *menu, TMenuBar *bar) {
     menu_ = menu;
     menuBar_ = bar;
     bar->setParent(this);
     bar->show();
+    connect(bar, &TMenuBar::EntriesChanged, this, [this] { LayoutFrame(); });
+    // The bar arrives above the client area, which gives up the room.
+    menuHeight_ = MenuHeightFor(width());
     LayoutFrame();
 }
 
 void TForm::LayoutFrame() {
-    const int menuHeight = MenuHeight();
+    const int menuHeight = MenuHeightFor(width());
+    if (menuHeight != menuHeight_) {
+        // The menu takes another number of lines (a new width, entries that
+        // came or went): the window's outer height follows, and the client
+        // area keeps the size it was given.
+        const int clientHeight = std::max(0, height() - menuHeight_);
+        menuHeight_ = menuHeight;
+        SetBounds(Left(), Top(), width(), clientHeight + menuHeight);
+    }
     if (menuBar_)
         menuBar_->setGeometry(0, 0, width(), menuHeight);
     const QSize oldSize = client_->size();
@@ -119,8 +133,7 @@ void TForm::LayoutFrame() {
 void TForm::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     LayoutFrame();
-    if (OnResize)
-        OnResize();
+    RaiseEvent(OnResize);
 }
 
 void TForm::Centre(TPosition where) {
@@ -154,19 +167,17 @@ void TForm::ShowForm() {
 
 void TForm::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous() && OnShow)
-        OnShow();
+    if (!event->spontaneous())
+        RaiseEvent(OnShow);
 }
 
 bool TForm::event(QEvent *event) {
     switch (event->type()) {
     case QEvent::WindowActivate:
-        if (OnActivate)
-            OnActivate();
+        RaiseEvent(OnActivate);
         break;
     case QEvent::WindowDeactivate:
-        if (OnDeactivate)
-            OnDeactivate();
+        RaiseEvent(OnDeactivate);
         break;
     case QEvent::KeyPress: {
         // Keys no control took: Enter presses the default button, Escape the
@@ -175,14 +186,15 @@ bool TForm::event(QEvent *event) {
         const bool cancel = key == Qt::Key_Escape;
         if (cancel || key == Qt::Key_Return || key == Qt::Key_Enter)
             if (TButton *button = KeyButton(this, cancel)) {
-                button->Click();
+                RunGuarded([button] { button->Click(); });
                 return true;
             }
         break;
     }
     default:
         if (event->type() == kFormMessageEvent) {
-            Perform(static_cast<FormMessageEvent *>(event)->message);
+            const unsigned message = static_cast<FormMessageEvent *>(event)->message;
+            RunGuarded([&] { Perform(message); });
             return true;
         }
         break;
@@ -202,7 +214,7 @@ int TForm::ShowModal() {
     // before the loop runs would leave the loop waiting forever.
     QTimer::singleShot(0, this, [this] {
         if (modalLoop_)
-            kit_detail::RunModalShowHook(*this);
+            RunGuarded([this] { kit_detail::RunModalShowHook(*this); });
     });
     loop.exec(QEventLoop::DialogExec);
     if (!alive)
@@ -225,7 +237,12 @@ void TForm::SetModalResult(int result) {
     QTimer::singleShot(0, this, [self] {
         if (!self || !self->modalLoop_ || self->modalResult_ == mrNone)
             return;
-        if (!self->RunCloseSequence(caHide)) {
+        // A close handler that fails keeps the window open, as a refusal would.
+        bool closed = false;
+        RunGuarded([&] { closed = self->RunCloseSequence(caHide); });
+        if (!self)
+            return;
+        if (!closed) {
             self->modalResult_ = mrNone;
             return;
         }
@@ -281,7 +298,7 @@ void TForm::closeEvent(QCloseEvent *event) {
     // The window system's close button takes the same road as Close().
     event->ignore();
     if (!closing_)
-        Close();
+        RunGuarded([this] { Close(); });
 }
 
 void TForm::SetMessageHandler(unsigned message, std::function<void()> handler) {

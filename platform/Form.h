@@ -11,6 +11,7 @@
 
 class QEventLoop;
 class TMainMenu;
+class TMenuBar;
 
 enum TModalResult : int {
     mrNone = 0,
@@ -102,16 +103,18 @@ protected:
 
 private:
     friend class TMainMenu;
-    void AttachMenu(TMainMenu *menu, QWidget *bar);
+    void AttachMenu(TMainMenu *menu, TMenuBar *bar);
     void LayoutFrame();
-    int MenuHeight() const;
+    int MenuHeightFor(int width) const;
     void PlaceOnFirstShow();
     bool RunCloseSequence(TCloseAction defaultAction);
 
     TForm *owner_;
     QWidget *client_;
     TMainMenu *menu_ = nullptr;
-    QWidget *menuBar_ = nullptr;
+    TMenuBar *menuBar_ = nullptr;
+    // The menu bar's height as the window was last laid out with it.
+    int menuHeight_ = 0;
     TPosition position_ = poDesigned;
     TFormBorderStyle borderStyle_ = bsSizeable;
     int modalResult_ = mrNone;

@@ -1,5 +1,7 @@
 #include "platform/ListView.h"
 
+#include "platform/Application.h"
+
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -167,19 +169,16 @@ void TListView::SelectionChanged(const QItemSelection &selected, const QItemSele
         for (const QModelIndex &index : deselected.indexes())
             if (index.column() == 0)
                 if (auto *item = Item(index.row()))
-                    OnSelectItem(item, false);
+                    RaiseEvent(OnSelectItem, item, false);
         for (const QModelIndex &index : selected.indexes())
             if (index.column() == 0)
                 if (auto *item = Item(index.row()))
-                    OnSelectItem(item, true);
+                    RaiseEvent(OnSelectItem, item, true);
     }
     Changed();
 }
 
-void TListView::Changed() {
-    if (OnChange)
-        OnChange();
-}
+void TListView::Changed() { RaiseEvent(OnChange); }
 
 bool TListView::viewportEvent(QEvent *event) {
     switch (event->type()) {
@@ -196,7 +195,7 @@ bool TListView::viewportEvent(QEvent *event) {
             break;
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && OnClick) {
             const bool handled = QTreeWidget::viewportEvent(event);
-            OnClick();
+            RaiseEvent(OnClick);
             return handled;
         }
         break;
@@ -204,14 +203,14 @@ bool TListView::viewportEvent(QEvent *event) {
         afterDoubleClick_ = true;
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && OnDblClick) {
             const bool handled = QTreeWidget::viewportEvent(event);
-            OnDblClick();
+            RaiseEvent(OnDblClick);
             return handled;
         }
         break;
     case QEvent::MouseMove:
         if (OnMouseMove) {
             const QPoint p = static_cast<QMouseEvent *>(event)->position().toPoint();
-            OnMouseMove(p.x(), p.y());
+            RaiseEvent(OnMouseMove, p.x(), p.y());
         }
         break;
     default:

@@ -1,27 +1,147 @@
 #include "platform/Menus.h"
 
+#include "platform/Application.h"
 #include "platform/Form.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QMenu>
 #include <QMenuBar>
 
-TMenuItem::TMenuItem(QMenuBar *bar) : QObject(bar), bar_(bar) {}
+// ---- TMenuBar -------------------------------------------------------------
+
+TMenuBar::TMenuBar(QWidget *parent) : QWidget(parent) {}
+
+QMenuBar *TMenuBar::Line(int index) const {
+    return index >= 0 && index < lineCount_ ? lines_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+QMenuBar *TMenuBar::EnsureLine(int index) {
+    while (static_cast<int>(lines_.size()) <= index) {
+        auto *line = new QMenuBar(this);
+        line->setObjectName(objectName() + QStringLiteral("_line%1").arg(lines_.size() + 1));
+        line->setNativeMenuBar(false);
+        lines_.push_back(line);
+    }
+    return lines_[static_cast<std::size_t>(index)];
+}
+
+QRect TMenuBar::EntryRect(const QAction *entry) const {
+    for (int i = 0; i < lineCount_; ++i) {
+        QMenuBar *line = lines_[static_cast<std::size_t>(i)];
+        if (!line->actions().contains(entry))
+            continue;
+        const QRect rect = line->actionGeometry(const_cast<QAction *>(entry));
+        if (rect.isEmpty() || !line->rect().contains(rect))
+            return {};
+        return rect.translated(line->pos());
+    }
+    return {};
+}
+
+int TMenuBar::LineHeight(QMenuBar *line) const {
+    // An empty line would measure 0 and the client area would jump when the
+    // first entry arrives; it keeps the height of one line of entries.
+    return std::max(line->sizeHint().height(), line->fontMetrics().height() + 8);
+}
+
+int TMenuBar::HeightFor(int width) {
+    Arrange(width);
+    int height = 0;
+    for (int i = 0; i < lineCount_; ++i)
+        height += LineHeight(lines_[static_cast<std::size_t>(i)]);
+    return height;
+}
+
+std::vector<std::vector<QAction *>> TMenuBar::Distribute(int width) {
+    // Greedy, in the entries' order: an entry that does not fit entirely
+    // opens the next line, unless it would be alone on its line. A hidden
+    // bar measures with Qt's own metrics, so what fits there fits when shown.
+    if (!ruler_) {
+        ruler_ = new QMenuBar(this);
+        ruler_->setNativeMenuBar(false);
+        ruler_->hide();
+    }
+    ruler_->setGeometry(0, 0, width, LineHeight(ruler_));
+    for (QAction *action : ruler_->actions())
+        ruler_->removeAction(action);
+    std::vector<std::vector<QAction *>> lines(1);
+    for (QAction *action : actions()) {
+        ruler_->addAction(action);
+        if (action->isVisible() && ruler_->actions().size() > 1 &&
+            !ruler_->rect().contains(ruler_->actionGeometry(action))) {
+            for (QAction *placed : ruler_->actions())
+                ruler_->removeAction(placed);
+            ruler_->addAction(action);
+            lines.emplace_back();
+        }
+        lines.back().push_back(action);
+    }
+    for (QAction *action : ruler_->actions())
+        ruler_->removeAction(action);
+    return lines;
+}
+
+void TMenuBar::Arrange(int width) {
+    if (!dirty_ && width == arrangedWidth_)
+        return;
+    dirty_ = false;
+    arrangedWidth_ = width;
+    const auto wanted = Distribute(width);
+    lineCount_ = static_cast<int>(wanted.size());
+    int top = 0;
+    for (std::size_t i = 0; i < std::max(lines_.size(), wanted.size()); ++i) {
+        QMenuBar *line = EnsureLine(static_cast<int>(i));
+        const bool used = i < wanted.size();
+        // A line that keeps its entries is left alone, so a menu that is
+        // open on it stays open.
+        const QList<QAction *> now = line->actions();
+        const std::vector<QAction *> target = used ? wanted[i] : std::vector<QAction *>{};
+        if (!std::equal(now.begin(), now.end(), target.begin(), target.end())) {
+            for (QAction *action : now)
+                line->removeAction(action);
+            for (QAction *action : target)
+                line->addAction(action);
+        }
+        line->setVisible(used);
+        if (!used)
+            continue;
+        line->setGeometry(0, top, width, LineHeight(line));
+        top += line->height();
+    }
+}
+
+void TMenuBar::actionEvent(QActionEvent *event) {
+    QWidget::actionEvent(event);
+    dirty_ = true;
+    emit EntriesChanged();
+}
+
+void TMenuBar::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    Arrange(width());
+}
+
+// ---- TMenuItem ------------------------------------------------------------
+
+TMenuItem::TMenuItem(TMenuBar *bar) : QObject(bar), bar_(bar) {}
 
 TMenuItem::TMenuItem(TMenuItem *parent, const std::string &caption, const std::string &name)
     : QObject(parent), parent_(parent), action_(new QAction(this)) {
     setObjectName(ToQ(name));
     action_->setObjectName(ToQ(name));
     SetCaption(caption);
-    connect(action_, &QAction::triggered, this, [this] {
-        if (OnClick)
-            OnClick();
-    });
+    connect(action_, &QAction::triggered, this, [this] { RaiseEvent(OnClick); });
     parent->ChildContainer()->addAction(action_);
     parent->children_.push_back(this);
 }
 
 TMenuItem::~TMenuItem() {
+    // The children go first, while the list they take themselves out of
+    // still exists: Qt would delete them only after this destructor, when
+    // children_ is gone.
+    while (!children_.empty())
+        delete children_.back();
     if (parent_)
         std::erase(parent_->children_, this);
 }
@@ -79,14 +199,13 @@ TMenuItem *TMenuItem::Find(const std::string &caption) const {
 }
 
 void TMenuItem::Click() {
-    if (action_ && action_->isEnabled() && OnClick)
-        OnClick();
+    if (action_ && action_->isEnabled())
+        RaiseEvent(OnClick);
 }
 
-TMainMenu::TMainMenu(TForm *form, const std::string &name) : QObject(form), bar_(new QMenuBar(form)) {
+TMainMenu::TMainMenu(TForm *form, const std::string &name) : QObject(form), bar_(new TMenuBar(form)) {
     setObjectName(ToQ(name));
     bar_->setObjectName(ToQ(name));
-    bar_->setNativeMenuBar(false);
     root_ = new TMenuItem(bar_);
     form->AttachMenu(this, bar_);
 }

@@ -5,16 +5,58 @@
 #include "platform/Control.h"
 
 #include <QObject>
+#include <QWidget>
 
 #include <functional>
 #include <string>
 #include <vector>
 
 class QAction;
+class QActionEvent;
 class QMenu;
 class QMenuBar;
 class TForm;
 class TMainMenu;
+
+// The menu bar of a form. Its entries are the actions added to it; they run
+// in as many lines as the bar's width needs, so every entry stays one click
+// away (Qt's own bar would hide what does not fit behind an extension button).
+class TMenuBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMenuBar(QWidget *parent);
+
+    // Arranges the entries for `width` and returns the height they need;
+    // an empty bar keeps the height of one line.
+    int HeightFor(int width);
+    // Lines in use since the last arrangement, and one of them.
+    int LineCount() const { return lineCount_; }
+    QMenuBar *Line(int index) const;
+    // Where an entry shows, in the bar's coordinates: empty when it is on no
+    // line in use or its line cannot show it whole.
+    QRect EntryRect(const QAction *entry) const;
+
+signals:
+    // Entries came, went or changed: the lines may have to change.
+    void EntriesChanged();
+
+protected:
+    void actionEvent(QActionEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void Arrange(int width);
+    // The entries of each line at that width.
+    std::vector<std::vector<QAction *>> Distribute(int width);
+    QMenuBar *EnsureLine(int index);
+    int LineHeight(QMenuBar *line) const;
+
+    std::vector<QMenuBar *> lines_;
+    QMenuBar *ruler_ = nullptr; // hidden, measures candidate lines
+    int lineCount_ = 0;
+    int arrangedWidth_ = -1;
+    bool dirty_ = true;
+};
 
 class TMenuItem : public QObject {
     Q_OBJECT
@@ -51,11 +93,11 @@ public:
 
 private:
     friend class TMainMenu;
-    explicit TMenuItem(QMenuBar *bar); // the invisible root of a main menu
+    explicit TMenuItem(TMenuBar *bar); // the invisible root of a main menu
     QWidget *ChildContainer();
 
     TMenuItem *parent_ = nullptr;
-    QMenuBar *bar_ = nullptr; // set on the root only
+    TMenuBar *bar_ = nullptr; // set on the root only
     QAction *action_ = nullptr;
     QMenu *submenu_ = nullptr;
     std::string caption_;
@@ -69,10 +111,10 @@ public:
     // Becomes the form's menu bar above its client area.
     TMainMenu(TForm *form, const std::string &name = {});
     TMenuItem &Items() { return *root_; }
-    QMenuBar *Bar() const { return bar_; }
+    TMenuBar *Bar() const { return bar_; }
 
 private:
-    QMenuBar *bar_;
+    TMenuBar *bar_;
     TMenuItem *root_;
 };
 

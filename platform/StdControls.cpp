@@ -1,5 +1,6 @@
 #include "platform/StdControls.h"
 
+#include "platform/Application.h"
 #include "platform/Form.h"
 
 #include <QButtonGroup>
@@ -131,8 +132,7 @@ TEdit::TEdit(TWinControl *parent, const std::string &name) : QLineEdit(ClientOf(
     SetBounds(0, 0, 121, 21);
     connect(this, &QLineEdit::textChanged, this, [this](const QString &now) {
         acceptedLength_ = static_cast<int>(now.size());
-        if (OnChange)
-            OnChange();
+        RaiseEvent(OnChange);
     });
 }
 
@@ -193,10 +193,7 @@ private:
 TMemo::TMemo(TWinControl *parent, const std::string &name)
     : QPlainTextEdit(ClientOf(parent)), TControl(this, name), lines_(std::make_unique<MemoLines>(*this)) {
     SetBounds(0, 0, 185, 89);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (OnChange)
-            OnChange();
-    });
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { RaiseEvent(OnChange); });
 }
 
 TMemo::~TMemo() = default;
@@ -256,8 +253,8 @@ TComboBox::TComboBox(TWinControl *parent, const std::string &name)
     SetStyle(csDropDown);
     SetBounds(0, 0, 145, 21);
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
-        if (quiet_ == 0 && OnChange)
-            OnChange();
+        if (quiet_ == 0)
+            RaiseEvent(OnChange);
     });
 }
 
@@ -269,10 +266,7 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
     ++quiet_;
     setEditable(style == csDropDown);
     if (style == csDropDown)
-        connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
-            if (OnChange)
-                OnChange();
-        });
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] { RaiseEvent(OnChange); });
     --quiet_;
 }
 
@@ -299,10 +293,7 @@ void TComboBox::SetText(const std::string &text) {
 TCheckBox::TCheckBox(TWinControl *parent, const std::string &name) : QCheckBox(ClientOf(parent)), TControl(this, name) {
     setText(ToQ(name));
     SetBounds(0, 0, 97, 17);
-    connect(this, &QCheckBox::toggled, this, [this] {
-        if (OnClick)
-            OnClick();
-    });
+    connect(this, &QCheckBox::toggled, this, [this] { RaiseEvent(OnClick); });
 }
 
 std::string TCheckBox::Caption() const { return FromQ(text()); }
@@ -368,7 +359,8 @@ void TRadioGroup::Rebuild(const std::vector<std::string> &texts) {
         button->setAutoExclusive(false);
         button->show();
         const int index = static_cast<int>(i);
-        connect(button, &QRadioButton::toggled, this, [this, index](bool checked) { ButtonToggled(index, checked); });
+        connect(button, &QRadioButton::toggled, this,
+                [this, index](bool checked) { RunGuarded([&] { ButtonToggled(index, checked); }); });
         buttons_.push_back(button);
     }
     itemIndex_ = -1;
@@ -453,7 +445,7 @@ TButton::TButton(TWinControl *parent, const std::string &name) : QPushButton(Cli
     setText(ToQ(name));
     setAutoDefault(false);
     SetBounds(0, 0, 75, 25);
-    connect(this, &QPushButton::clicked, this, [this] { Click(); });
+    connect(this, &QPushButton::clicked, this, [this] { RunGuarded([this] { Click(); }); });
 }
 
 std::string TButton::Caption() const { return FromQ(text()); }

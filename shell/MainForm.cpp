@@ -367,8 +367,9 @@ void TMainForm::RebootClick() {
     VnSNMPError error;
     try {
         request.Write(ok, error);
-    } catch (const VnSNMPException &) {
+    } catch (...) {
         // A switch that reboots may not answer; the operator sees it go
-        // down on the front panel, so the set's outcome is not reported.
+        // down on the front panel, so the set's outcome, whatever error
+        // ended it, is not reported.
     }
 }
