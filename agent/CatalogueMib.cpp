@@ -163,8 +163,10 @@ ColumnDraft Builder::draft(const ConfigList& list, int position, const VnSNMPVar
     column.oid = desc.oid;
     column.label = desc.label ? desc.label : "";
     column.syntax = agentSyntax(desc.syntax);
-    // Derived, hidden and implied bits say nothing about the object itself.
-    column.access = desc.access & kReadWrite ? desc.access & kReadWrite : kNotAccessible;
+    // Derived, hidden and implied bits say nothing about the object itself;
+    // a window that changes an entry's access before use reads it that way.
+    const int access = AccessInUse(list, position);
+    column.access = access & kReadWrite ? access & kReadWrite : kNotAccessible;
     column.options = desc.options;
     if (position == list.rowStatus)
         column.role = Role::RowStatus;

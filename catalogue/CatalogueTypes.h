@@ -26,10 +26,26 @@ enum class MenuKind : uint8_t {
 
 enum class PanelKind : uint8_t { Editor, Table };
 
+// Checks of an edit's text that a constraint spec hands to a routine of the
+// window (its 'Z' option): the catalogue names the check, the window path
+// attaches the routine of that name as the edit's validator.
+enum class FormatCheck : uint8_t {
+    None,
+    RecoveryTime, // 0, or 60 to 1000000 seconds
+};
+
 // An input constraint attached to the edit of entry `index` of a list.
 struct ConfigFormat {
     int32_t index;
     const char *spec;
+    FormatCheck check = FormatCheck::None;
+};
+
+// The access (VnAccess bits) that entry `index` of a list takes before the
+// window uses the list, in place of its descriptor's.
+struct ConfigAccess {
+    int32_t index;
+    int32_t access;
 };
 
 // One variable list of a configuration window.
@@ -44,14 +60,24 @@ struct ConfigList {
     bool deleteOnly = false;
     std::span<const ConfigFormat> formats = {};
     const char *pageName = nullptr; // windows of pages only
+    std::span<const ConfigAccess> accessAtRunTime = {};
 };
+
+// The access entry `index` of the list has while its window uses it: the
+// run-time change the list names for it, else its descriptor's.
+inline int32_t AccessInUse(const ConfigList &list, int32_t index) {
+    for (const ConfigAccess &change : list.accessAtRunTime)
+        if (change.index == index)
+            return change.access;
+    return list.table[index].access;
+}
 
 // Before-add / after-add closures that some table panels replace.
 enum class TableHooks : uint8_t { None, NetTable, ComponentTable };
 
 struct ConfigCommand {
     std::span<const ConfigList> lists;
-    int32_t height = 0;       // 0: the window's own height; else 450
+    int32_t height = 0;       // 0: the window's own height; else its outer height, 450
     int32_t timeout = 0;      // hundredths of a second; 0: the default
     bool v2c = false;         // the SNMPv1 upgrade while the window is open
     bool pages = false;       // each list on a named page of its own

@@ -97,10 +97,8 @@ const VnSNMPVarDesc kAclPacketContentMaskVars[] = {
 };
 const ConfigFormat kAclPacketContentMaskFormats[] = {
     {1, "%s{M}"}, {2, "%s{M}"}, {3, "%s{l4f}"}, {4, "%s{l4f}"}};
-// The offsets page reads the profile ID from its own column, so the ID shows
-// in every row although the row index already carries it.
 const VnSNMPVarDesc kAclPacketContentMaskOffsetsVars[] = {
-    {ENTERPRISE_ROOT ".12.9.2.10.2.1.1", "Profile ID", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
+    {ENTERPRISE_ROOT ".12.9.2.10.2.1.1", "Profile ID", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
     {ENTERPRISE_ROOT ".12.9.2.10.2.1.2", "Offsets Number", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
     {ENTERPRISE_ROOT ".12.9.2.10.2.1.3", "Reference", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
      &kL2L3L4Options},
@@ -112,6 +110,9 @@ const VnSNMPVarDesc kAclPacketContentMaskOffsetsVars[] = {
 };
 const ConfigFormat kAclPacketContentMaskOffsetsFormats[] = {
     {1, "%i{n1x11}"}, {3, "%i{n0x31}"}, {4, "%s{l4f}"}};
+// The offsets page reads the profile ID from its own column, so the ID shows
+// in every row although the row index already carries it.
+const ConfigAccess kAclPacketContentMaskOffsetsAccess[] = {{0, VN_ACCESS_READONLY}};
 const ConfigList kAclPacketContentMaskLists[] = {
     {.panel = PanelKind::Table,
      .itemType = MVT_FMV,
@@ -126,7 +127,8 @@ const ConfigList kAclPacketContentMaskLists[] = {
      .table = kAclPacketContentMaskOffsetsVars,
      .rowStatus = 5,
      .formats = kAclPacketContentMaskOffsetsFormats,
-     .pageName = "Packet Content Offsets"},
+     .pageName = "Packet Content Offsets",
+     .accessAtRunTime = kAclPacketContentMaskOffsetsAccess},
 };
 const ConfigCommand kAclPacketContentMask{.lists = kAclPacketContentMaskLists, .pages = true, .noEdit = true};
 

@@ -103,8 +103,8 @@ const ConfigCommand kBpduTunnelTable{.lists = kBpduTunnelTableLists};
 // Only the recovery time is described for this group; the other three
 // scalars are named after the state, trap and log switches of the sibling
 // protection groups and show their raw values. The recovery time (0, or 60
-// to 1000000 seconds) is checked by a validator routine that the window path
-// attaches to entry 1; its format here only asks for that validator.
+// to 1000000 seconds) is checked by the recovery-time routine, which the
+// window path attaches to entry 1 as the validator its format asks for.
 const VnSNMPVarDesc kBpduProtectionGlobalSettingsVars[] = {
     {ENTERPRISE_ROOT ".12.76.1.1", "State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
     {ENTERPRISE_ROOT ".12.76.1.2", "Recovery Time", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
@@ -112,7 +112,7 @@ const VnSNMPVarDesc kBpduProtectionGlobalSettingsVars[] = {
     {ENTERPRISE_ROOT ".12.76.1.4", "Log State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
     {nullptr},
 };
-const ConfigFormat kBpduProtectionGlobalSettingsFormats[] = {{1, "%i{Z}"}};
+const ConfigFormat kBpduProtectionGlobalSettingsFormats[] = {{1, "%i{Z}", FormatCheck::RecoveryTime}};
 const ConfigList kBpduProtectionGlobalSettingsLists[] = {
     {.table = kBpduProtectionGlobalSettingsVars, .formats = kBpduProtectionGlobalSettingsFormats},
 };

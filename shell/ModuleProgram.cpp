@@ -1,6 +1,8 @@
 #include "shell/ModuleProgram.h"
 
 #include "VnNML/VnSNMPEventPump.h"
+#include "configwin/ConfigForm.h"
+#include "configwin/GUIWaitingForm.h"
 #include "platform/Application.h"
 #include "platform/Services.h"
 #include "shell/MainForm.h"
@@ -17,8 +19,10 @@ QPointer<TMainForm> CreateModuleWindows(const std::vector<std::string> &argument
     try {
         auto *mainForm = new TMainForm(arguments);
         SetMainForm(mainForm);
-        // The generic configuration window and the waiting window are
-        // created here, after the main window, once they exist.
+        // Both stay hidden for the life of the module (menu commands make
+        // configuration windows of their own) and go with the main window.
+        new TConfigForm(mainForm);
+        new TGUIWaitingForm(mainForm);
         return mainForm;
     } catch (const std::exception &error) {
         ShowException(error);

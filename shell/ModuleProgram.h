@@ -17,8 +17,10 @@ inline constexpr const char *kModuleTitle = "KXT-5100-10Module";
 void InitializeModuleApplication(QApplication &app);
 
 // Sets the application title and creates the module's windows: the main
-// window, whose construction runs the start-up. An exception on the way is
-// shown in the standard exception box and gives null: no window remains.
+// window, whose construction runs the start-up, then the generic
+// configuration window and the waiting window, hidden and owned by the main
+// window. An exception on the way is shown in the standard exception box and
+// gives null: no window remains.
 QPointer<TMainForm> CreateModuleWindows(const std::vector<std::string> &arguments);
 
 // The whole program entry; returns the program's exit status (0).

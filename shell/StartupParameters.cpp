@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -148,6 +149,14 @@ void ApplySwitch(const std::string &argument, VnSNMPSessionRecord &record, Sessi
     }
 }
 
+// A profile the module cannot look at or read counts as missing, like one
+// that is not there: a directory it may not search, or a name longer than the
+// system allows, must not end the start (a missing profile is no error).
+bool ProfileReadable(const std::string &fileName) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(fileName, error) && std::ifstream(fileName).is_open();
+}
+
 } // namespace
 
 int StrToInt(const std::string &text) {
@@ -208,7 +217,7 @@ void ApplyStartupArguments(const std::vector<std::string> &arguments,
         // Read again before every such argument: a profile value replaces
         // what an earlier argument set for the same field.
         const std::string profile = ProfileFileName(profileDirectory, texts.address);
-        if (!profile.empty() && std::filesystem::is_regular_file(LocalPath(profile)))
+        if (!profile.empty() && ProfileReadable(LocalPath(profile)))
             ApplyProfile(LocalPath(profile), record, texts);
         ApplySwitch(argument, record, texts);
     }

@@ -49,8 +49,10 @@ std::string ProfileFileName(const std::string &profileDirectory, const std::stri
 
 // Applies the command line to the record and the texts: for each argument,
 // "/I" sets the address; any other argument first reads the profile of the
-// current address again, then is tested for its switch. Raises EConvertError
-// for a number that does not convert.
+// current address again, then is tested for its switch. A profile that cannot
+// be looked at or read (an unsearchable directory, a name beyond the system's
+// limit) is taken as missing. Raises EConvertError for a number that does not
+// convert.
 void ApplyStartupArguments(const std::vector<std::string> &arguments,
                            const std::string &profileDirectory, VnSNMPSessionRecord &record,
                            SessionTexts &texts);

@@ -1,7 +1,8 @@
 #pragma once
 // Settings of the access library that used to be constants of the code.
 // They are read from the profile file "VnSNMP.ini" in the library directory
-// (the directory given to StartSnmpLibrary), section "Defaults":
+// given to StartSnmpLibrary, or, when that is empty (as the module passes it),
+// in the directory of the module's program file; section "Defaults":
 //
 //   [Defaults]
 //   ReadCommunity=qazwsx
@@ -20,4 +21,5 @@ struct VnLibrarySettings {
 const VnLibrarySettings &LibrarySettings();
 
 // Reads the settings file of `directory`; resets to the built-in values first.
+// An empty directory reads no file.
 void LoadLibrarySettings(const std::string &directory);

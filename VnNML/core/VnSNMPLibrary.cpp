@@ -27,6 +27,10 @@ uint32_t CountThisStart(const std::string &directory) {
         break;
     case VnBootCounterStatus::NoFile:
     case VnBootCounterStatus::NoEntry:
+    // A damaged file counts as 0 too and is written anew below: the count
+    // only tells the switch that this engine started again, and refusing to
+    // start until someone deletes the file by hand is the worse failure.
+    case VnBootCounterStatus::BadFile:
         boots = 0;
         break;
     default:
@@ -50,7 +54,9 @@ uint32_t StartSnmpLibrary(const std::string &directory) {
     Boots() = boots;
     if (hooks.initV3)
         hooks.initV3(kVnEngineId, boots);
-    LoadLibrarySettings(directory);
+    // The settings belong to the installation, not to whatever directory the
+    // platform starts the module from.
+    LoadLibrarySettings(directory.empty() ? ProgramDirectory() : directory);
     ResetDefaultSessionRecord();
     if (hooks.startEventPump)
         hooks.startEventPump();

@@ -40,14 +40,18 @@ QJsonArray Options(const VnOptionList *options) {
 
 QJsonObject List(const ConfigList &list) {
     QJsonArray entries;
-    for (const VnSNMPVarDesc *d = list.table; d && d->oid; ++d)
-        entries.append(QJsonObject{
+    for (const VnSNMPVarDesc *d = list.table; d && d->oid; ++d) {
+        QJsonObject entry{
             {"label", Text(d->label)},
             {"oid", *d->oid ? QJsonValue(Text(d->oid)) : QJsonValue()},
             {"syntax", d->syntax},
             {"access", d->access},
             {"options", Options(d->options)},
-        });
+        };
+        if (const int32_t inUse = AccessInUse(list, static_cast<int32_t>(d - list.table)); inUse != d->access)
+            entry["accessInUse"] = inUse;
+        entries.append(entry);
+    }
     return QJsonObject{
         {"panel", list.panel == PanelKind::Editor ? "editor" : "table"},
         {"itemType", list.itemType},

@@ -126,6 +126,13 @@ inline void CheckList(const ConfigList &list) {
         EXPECT_GE(format.index, 0);
         EXPECT_LT(format.index, count);
         EXPECT_NO_THROW(ParseConstraintSpec(format.spec));
+        // A check is attached exactly where the spec hands the text to one.
+        EXPECT_EQ(ParseConstraintSpec(format.spec).useValidator != 0, format.check != FormatCheck::None);
+    }
+    for (const ConfigAccess &change : list.accessAtRunTime) {
+        EXPECT_GE(change.index, 0);
+        EXPECT_LT(change.index, count);
+        EXPECT_NE(change.access, list.table[change.index].access) << "a change that changes nothing";
     }
 }
 

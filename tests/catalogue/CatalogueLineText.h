@@ -33,9 +33,15 @@ inline std::vector<std::string> ConfigItems(const MenuLine &line) {
         if (list.rowStatus >= 0)
             rowStatus += (rowStatus.empty() ? "rs " : ", ") + std::to_string(list.rowStatus);
         deleteOnly = deleteOnly || list.deleteOnly;
-        for (const ConfigFormat &format : list.formats)
+        for (const ConfigFormat &format : list.formats) {
             formats +=
                 (formats.empty() ? "" : ", ") + std::to_string(format.index) + " " + Quoted(format.spec);
+            if (format.check == FormatCheck::RecoveryTime)
+                formats += " recovery-time check";
+        }
+        for (const ConfigAccess &change : list.accessAtRunTime)
+            items.push_back(std::to_string(change.index) + " access " + std::to_string(change.access) +
+                            " before use");
     }
     if (!rowStatus.empty())
         items.push_back(rowStatus);

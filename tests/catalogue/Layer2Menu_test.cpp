@@ -215,10 +215,12 @@ const ExpectedTail kExpectedTails[] = {
     {"Layer 2 > ACL > Ethernet Rule", "W `TEthernetInformationRuleForm`"},
     {"Layer 2 > ACL > IP Mask", "W `TIPMaskInformationForm`"},
     {"Layer 2 > ACL > IP Rule", "W `TIPRuleForm`"},
-    // The column formats of both pages come from the profile window's own description.
+    // The column formats of both pages, and the offsets page's profile ID
+    // made read-only (2) before use, come from the profile window's own
+    // description.
     {"Layer 2 > ACL > Packet Content Mask",
      "rs 5, 5; no edit; pages; 1 \"%s{M}\", 2 \"%s{M}\", 3 \"%s{l4f}\", 4 \"%s{l4f}\", 1 \"%i{n1x11}\", 3 "
-     "\"%i{n0x31}\", 4 \"%s{l4f}\""},
+     "\"%i{n0x31}\", 4 \"%s{l4f}\"; 0 access 2 before use"},
     {"Layer 2 > ACL > Packet Content Rule > Control Table", "W `TPacketContentRuleForm`"},
     // Formats and caption title come from the rule window's own description.
     {"Layer 2 > ACL > Packet Content Rule > Offsets Table",
@@ -298,7 +300,8 @@ const ExpectedTail kExpectedTails[] = {
     {"Layer 2 > BPDU Tunnel > Information", "title \"BPDU Tunnel Information\""},
     {"Layer 2 > BPDU Tunnel > Tunnel Table", "title \"BPDU Tunnel Table\""},
     // The recovery time asks for the validator of the MAC-based access window.
-    {"Layer 2 > BPDU Protection > Global Settings", "title \"BPDU Protection Global Settings\"; 1 \"%i{Z}\""},
+    {"Layer 2 > BPDU Protection > Global Settings",
+     "title \"BPDU Protection Global Settings\"; 1 \"%i{Z}\" recovery-time check"},
     {"Layer 2 > BPDU Protection > Port Table", "title \"BPDU Protection Port Table\""},
     {"Layer 2 > ARP Spoofing Prevent",
      "W `TARPSpoofingPreventMgmtForm` title \"ARP Spoofing Prevent Managment Table\""},

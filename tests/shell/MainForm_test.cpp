@@ -6,6 +6,8 @@
 #include "VnNML/core/VnSNMPError.h"
 #include "VnNML/core/VnSNMPLibrary.h"
 #include "VnNML/core/VnSNMPSession.h"
+#include "configwin/ConfigForm.h"
+#include "configwin/GUIWaitingForm.h"
 #include "platform/Application.h"
 #include "platform/ExtControls.h"
 #include "platform/Menus.h"
@@ -172,6 +174,23 @@ TEST_F(MainFormStartTest, NoArgumentsAsksToEndAfterCompletingTheWindow) {
     // The loop ends as soon as it starts: the window never comes up.
     RunApplication(form);
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(MainFormStartTest, ProgramEntryCreatesTheHiddenConfigurationAndWaitingWindows) {
+    TMainForm &form = Start({"/I127.0.0.5", "/Rpub"});
+
+    const auto configForms = form.findChildren<TConfigForm *>();
+    const auto waitingForms = form.findChildren<TGUIWaitingForm *>();
+    ASSERT_EQ(configForms.size(), 1);
+    ASSERT_EQ(waitingForms.size(), 1);
+    EXPECT_FALSE(configForms[0]->isVisible());
+    EXPECT_FALSE(waitingForms[0]->isVisible());
+    // They end with the main window.
+    QPointer<TConfigForm> configForm = configForms[0];
+    QPointer<TGUIWaitingForm> waitingForm = waitingForms[0];
+    delete form_.data();
+    EXPECT_TRUE(configForm.isNull());
+    EXPECT_TRUE(waitingForm.isNull());
 }
 
 bool AnyMainFormAlive() {

@@ -157,6 +157,34 @@ TEST(StartupArguments, AddressWithPathPartsReadsNoProfile) {
     EXPECT_EQ(ProfileFileName("dir/", "a/b"), "");
 }
 
+// The module starts without a profile when it cannot look for one: it would
+// otherwise end before its window came up.
+TEST(StartupArguments, ProfileThatCannotBeLookedAtIsMissing) {
+    TempDir dir;
+    std::filesystem::create_directory_symlink("loop", dir.path() / "loop");
+    std::filesystem::create_directories(dir.path() / "closed");
+    std::filesystem::permissions(dir.path() / "closed", std::filesystem::perms::none);
+    const struct {
+        const char *name;
+        std::string directory;
+        std::string address;
+    } cases[] = {
+        {"name beyond the system's limit", dir.str() + "/", std::string(300, 'a')},
+        {"directory that loops", dir.str() + "/loop/", "127.0.0.5"},
+        {"directory that may not be searched", dir.str() + "/closed/", "127.0.0.5"},
+    };
+    for (const auto &c : cases) {
+        auto record = LibraryDefaults();
+        SessionTexts texts;
+        EXPECT_NO_THROW(ApplyStartupArguments({"/I" + c.address, "/Rro", "/v1"}, c.directory, record, texts))
+            << c.name;
+        EXPECT_EQ(record.security.readCommunity, "ro") << c.name;
+        EXPECT_EQ(record.security.version, 1) << c.name;
+        EXPECT_EQ(record.device.port, 161) << c.name;
+    }
+    std::filesystem::permissions(dir.path() / "closed", std::filesystem::perms::owner_all);
+}
+
 TEST(StrToInt, FollowsThePlatformConversion) {
     EXPECT_EQ(StrToInt("161"), 161);
     EXPECT_EQ(StrToInt(" -5"), -5);

@@ -33,15 +33,19 @@ TEST(StartSnmpLibrary, KeepsOtherEnginesOfTheFile) {
     EXPECT_EQ(other, 7u);
 }
 
-TEST(StartSnmpLibrary, DamagedCounterFileRaisesMessage7) {
-    TempDir dir;
-    dir.Write("VnSNMP_PP_BootCounter", "this is not a counter file\n");
-    try {
-        StartSnmpLibrary(dir.str());
-        FAIL() << "no exception";
-    } catch (const VnSNMPException &e) {
-        EXPECT_EQ(e.code(), -507);
-        EXPECT_STREQ(e.what(), "Error when loading SNMP engine boots counter!");
+// A damaged counter file must not stop every later start: it counts as 0 and
+// is written anew, so the start after it counts on from there.
+TEST(StartSnmpLibrary, DamagedCounterFileCountsAsZeroAndIsRewritten) {
+    for (const char *damaged : {"this is not a counter file\n",
+                                "566E534E4D505F50505F4170706C69636174696F6E\n",
+                                "566E534E4D505F50505F4170706C69636174696F6E 99999999999\n",
+                                "566E534E4D505F50505F4170706C69636174696F6E 3 extra\n"}) {
+        SCOPED_TRACE(damaged);
+        TempDir dir;
+        dir.Write("VnSNMP_PP_BootCounter", damaged);
+        EXPECT_EQ(StartSnmpLibrary(dir.str()), 1u);
+        EXPECT_EQ(dir.Read("VnSNMP_PP_BootCounter"), "566E534E4D505F50505F4170706C69636174696F6E 1\n");
+        EXPECT_EQ(StartSnmpLibrary(dir.str()), 2u);
     }
 }
 
@@ -84,6 +88,21 @@ TEST(StartSnmpLibrary, DefaultCommunitiesComeFromTheSettingsFile) {
     StartSnmpLibrary(dir.str());
     EXPECT_EQ(DefaultSessionRecord().security.readCommunity, "site-ro");
     EXPECT_EQ(DefaultSessionRecord().security.writeCommunity, "site-rw");
+}
+
+// The module passes no directory: a settings file in the working directory,
+// wherever the platform starts the module from, changes nothing.
+TEST(StartSnmpLibrary, SettingsFileOfTheWorkingDirectoryIsIgnored) {
+    TempDir dir;
+    dir.Write("VnSNMP.ini", "[Defaults]\nReadCommunity=stray-ro\nWriteCommunity=stray-rw\n");
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    StartSnmpLibrary("");
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(DefaultSessionRecord().security.readCommunity, "qazwsx");
+    EXPECT_EQ(DefaultSessionRecord().security.writeCommunity, "mnbvcxz");
+    // The boot counter stays where the module was started.
+    EXPECT_EQ(dir.Read("VnSNMP_PP_BootCounter"), "566E534E4D505F50505F4170706C69636174696F6E 1\n");
 }
 
 TEST(StartSnmpLibrary, RunsTheEngineHooksInOrder) {
