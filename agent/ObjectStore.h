@@ -34,6 +34,18 @@ struct RowChangeContext {
     bool destroyed;
 };
 
+class SetTransaction;
+
+struct SetError {
+    int status;           // SNMPv2 error-status
+    std::size_t binding;  // 0-based position in the request
+};
+
+// A rule that spans rows or tables (a port's PVID must name an existing VLAN),
+// checked once every binding of a set has passed its own checks, against the
+// state the whole set would leave.
+using SetRule = std::optional<SetError> (*)(const SetTransaction& set);
+
 class ObjectStore {
 public:
     struct Cell {
@@ -77,7 +89,11 @@ public:
     const std::vector<const ObjectDesc*>& scalars() const { return scalars_; }
     const TableDesc* tableAt(const Oid& entryOid) const;
 
+    void addSetRule(SetRule rule) { setRules_.push_back(rule); }
+    const std::vector<SetRule>& setRules() const { return setRules_; }
+
 private:
+    std::vector<SetRule> setRules_;
     std::map<Oid, Cell> cells_;
     std::map<Oid, ObjectRef> objects_;  // scalar and column OIDs
     std::map<const TableDesc*, std::set<Oid>> rows_;

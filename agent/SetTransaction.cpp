@@ -51,7 +51,53 @@ std::optional<SetError> SetTransaction::check()
             return error;
     if (auto error = planRows())
         return error;
-    return checkHooks();
+    if (auto error = checkHooks())
+        return error;
+    return checkSetRules();
+}
+
+std::optional<SetError> SetTransaction::checkSetRules()
+{
+    for (const SetRule rule : store_.setRules())
+        if (auto error = rule(*this))
+            return error;
+    return std::nullopt;
+}
+
+std::vector<SetTransaction::PlannedValue> SetTransaction::plannedValues() const
+{
+    std::vector<PlannedValue> values;
+    values.reserve(targets_.size());
+    for (const auto& target : targets_)
+        values.push_back(PlannedValue{target.table, target.desc, target.index, target.value, target.binding});
+    return values;
+}
+
+const SetTransaction::RowPlan* SetTransaction::planOf(const TableDesc& table, const Oid& index) const
+{
+    const auto plan = std::find_if(rows_.begin(), rows_.end(),
+                                   [&](const RowPlan& row) { return row.table == &table && row.index == index; });
+    return plan == rows_.end() ? nullptr : &*plan;
+}
+
+bool SetTransaction::rowExistsAfter(const TableDesc& table, const Oid& index) const
+{
+    if (const RowPlan* plan = planOf(table, index))
+        return plan->create || (plan->exists && !plan->destroy);
+    return store_.hasRow(table, index);
+}
+
+const Value* SetTransaction::valueAfter(const TableDesc& table, unsigned column, const Oid& index) const
+{
+    if (!rowExistsAfter(table, index))
+        return nullptr;
+    for (auto target = targets_.rbegin(); target != targets_.rend(); ++target)
+        if (target->table == &table && target->index == index && columnNumber(*target->desc) == column)
+            return &target->value;
+    if (const auto* cell = store_.cell(ObjectStore::cellOid(table, column, index)))
+        return &cell->value;
+    const auto* desc = ObjectStore::columnDesc(table, column);
+    return desc ? &store_.defaultOf(*desc) : nullptr;
 }
 
 std::optional<SetError> SetTransaction::checkBinding(std::size_t i)

@@ -17,11 +17,6 @@ struct SetBinding {
     Value raw;
 };
 
-struct SetError {
-    int status;           // SNMPv2 error-status
-    std::size_t binding;  // 0-based position in the request
-};
-
 struct Change {
     enum Kind { ValueChanged, RowCreated, RowDestroyed };
     Kind kind;
@@ -38,6 +33,22 @@ public:
     void apply();
     void undo();
     const std::vector<Change>& changes() const { return changes_; }
+
+    // ---- the set as planned, for the store's set rules ----
+    struct PlannedValue {
+        const TableDesc* table;  // null for scalars
+        const ObjectDesc* desc;
+        const Oid& index;
+        const Value& value;
+        std::size_t binding;
+    };
+    // Every value the set writes, in binding order.
+    std::vector<PlannedValue> plannedValues() const;
+    // Whether the row exists once the set is applied.
+    bool rowExistsAfter(const TableDesc& table, const Oid& index) const;
+    // A cell's value once the set is applied; null when its row will not exist.
+    const Value* valueAfter(const TableDesc& table, unsigned column, const Oid& index) const;
+    const ObjectStore& store() const { return store_; }
 
 private:
     struct Target {
@@ -71,6 +82,8 @@ private:
     std::optional<SetError> checkBinding(std::size_t i);
     std::optional<SetError> planRows();
     std::optional<SetError> checkHooks();
+    std::optional<SetError> checkSetRules();
+    const RowPlan* planOf(const TableDesc& table, const Oid& index) const;
     RowView rowAfter(const RowPlan& plan) const;
     void applyTarget(const Target& target);
 

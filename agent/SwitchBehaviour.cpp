@@ -67,7 +67,6 @@ void SwitchBehaviour::addPortRows()
         store_.createRow(kIfTable, {n});
         store_.createRow(kIfXTable, {n});
         store_.createRow(kBasePortTable, {n});
-        store_.createRow(kPortVlanTable, {n});
         const std::string name = n >= 9 ? "Combo Port " + std::to_string(n) : "Port " + std::to_string(n);
         setColumn(kIfTable, 2, n, Value::ofOctets(kDisplayString, "KXT-5110 " + name));
         setColumn(kIfTable, 6, n, Value::ofOctets(kMacAddress, macOf(0x511000 + n)));
@@ -218,37 +217,16 @@ void SwitchBehaviour::reboot()
 
 void SwitchBehaviour::syncVlans()
 {
-    std::set<unsigned> active;
-    for (const auto& index : store_.rows(kVlanStaticTable)) {
-        const auto row = store_.rowView(kVlanStaticTable, index);
-        if (const auto* status = row.column(5); status && status->integer() == kActive)
-            active.insert(index[0]);
-    }
-    for (const auto& index : std::set<Oid>(store_.rows(kVlanCurrentTable)))
-        if (!active.count(index[1])) {
-            store_.destroyRow(kVlanCurrentTable, index);
-            vlanCreationTimes_.erase(index[1]);
-        }
+    const std::set<unsigned> active = currentVlans_.sync(store_, uptimeTicks());
+    // One forwarding database per VLAN (FDB ID = VID).
     for (const auto& index : std::set<Oid>(store_.rows(kFdbTable)))
         if (!active.count(index[0]))
             store_.destroyRow(kFdbTable, index);
     for (unsigned vid : active) {
-        const Oid current{0, vid};
-        if (!store_.hasRow(kVlanCurrentTable, current)) {
-            store_.createRow(kVlanCurrentTable, current);
-            vlanCreationTimes_[vid] = uptimeTicks();
-        }
-        const auto row = store_.rowView(kVlanStaticTable, {vid});
-        store_.put(ObjectStore::cellOid(kVlanCurrentTable, 3, current), Value::ofNumber(kGauge, vid));
-        store_.put(ObjectStore::cellOid(kVlanCurrentTable, 4, current), *row.column(2));
-        store_.put(ObjectStore::cellOid(kVlanCurrentTable, 5, current), *row.column(4));
-        store_.put(ObjectStore::cellOid(kVlanCurrentTable, 7, current),
-                   Value::ofNumber(kTimeTicks, vlanCreationTimes_[vid]));
         if (!store_.hasRow(kFdbTable, {vid}))
             store_.createRow(kFdbTable, {vid});
         store_.put(ObjectStore::cellOid(kFdbTable, 2, {vid}), Value::ofNumber(kCounter, learnedPerFdb_[vid]));
     }
-    store_.put(concat(oidOf(mib::kNumVlans), {0}), Value::ofNumber(kGauge, active.size()));
 }
 
 void SwitchBehaviour::refreshDerived()
@@ -262,6 +240,7 @@ void SwitchBehaviour::refreshDerived()
 
 void SwitchBehaviour::committed(const std::vector<Change>& changes)
 {
+    currentVlans_.committed(store_, changes);
     for (const auto& change : changes) {
         if (change.desc && oidOf(change.desc->oid) == oidOf(mib::kSystemReset)) {
             const auto* reset = store_.cell(concat(oidOf(mib::kSystemReset), {0}));

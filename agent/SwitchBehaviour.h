@@ -3,6 +3,7 @@
 // traffic moves the interface counters, the front-panel LEDs follow the links,
 // the current VLAN table follows the static one, and a reset reboots it.
 #include "agent/SetTransaction.h"
+#include "agent/VlanRules.h"
 
 #include <chrono>
 #include <optional>
@@ -59,7 +60,7 @@ private:
     std::mt19937 random_;
     std::chrono::steady_clock::time_point bootTime_;
     std::vector<Port> ports_;
-    std::map<unsigned, std::uint32_t> vlanCreationTimes_;
+    CurrentVlans currentVlans_;
     std::map<unsigned, std::uint64_t> learnedPerFdb_;  // counted once, when the table is filled
     int rebootPending_ = 0;  // warm/cold start requested; acts at the next tick
     int linksDownFor_ = 0;   // ticks left with all links down after a reboot

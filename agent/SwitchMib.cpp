@@ -2,6 +2,7 @@
 
 #include "agent/CatalogueMib.h"
 #include "agent/EngineStatistics.h"
+#include "agent/VlanRules.h"
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
@@ -42,27 +43,6 @@ namespace {
 
 // --- column hooks ---------------------------------------------------------
 
-// The default VLAN always exists; untagged ports must be members, and a port
-// cannot be a member and forbidden at once.
-int checkStaticVlanRow(const RowChangeContext& change)
-{
-    const auto& row = change.row;
-    if (change.destroyed)
-        return !row.indexValues.empty() && row.indexValues[0].number == 1 ? SNMP_ERR_INCONSISTENTVALUE : 0;
-    const auto* egress = row.column(2);
-    const auto* forbidden = row.column(3);
-    const auto* untagged = row.column(4);
-    if (!egress || !forbidden || !untagged)
-        return 0;
-    for (unsigned port = 1; port <= kPortCount; ++port) {
-        if (portListHas(untagged->octets, port) && !portListHas(egress->octets, port))
-            return SNMP_ERR_INCONSISTENTVALUE;
-        if (portListHas(forbidden->octets, port) && portListHas(egress->octets, port))
-            return SNMP_ERR_INCONSISTENTVALUE;
-    }
-    return 0;
-}
-
 // --- scalars --------------------------------------------------------------
 
 const ObjectDesc kScalars[] = {
@@ -77,11 +57,6 @@ const ObjectDesc kScalars[] = {
     {"1.3.6.1.2.1.17.1.1", "dot1dBaseBridgeAddress", kMacAddress, kReadOnly, "00A0C5511000"},
     {"1.3.6.1.2.1.17.1.2", "dot1dBaseNumPorts", kInteger, kReadOnly, "10"},
     {"1.3.6.1.2.1.17.1.3", "dot1dBaseType", kInteger, kReadOnly, "2"},
-    {"1.3.6.1.2.1.17.7.1.1.1", "dot1qVlanVersionNumber", kInteger, kReadOnly, "1"},
-    {"1.3.6.1.2.1.17.7.1.1.2", "dot1qMaxVlanId", kInteger, kReadOnly, "4094"},
-    {"1.3.6.1.2.1.17.7.1.1.3", "dot1qMaxSupportedVlans", kGauge, kReadOnly, "256"},
-    {"1.3.6.1.2.1.17.7.1.1.4", "dot1qNumVlans", kGauge, kReadOnly, "1"},
-    {"1.3.6.1.2.1.17.7.1.1.5", "dot1qGvrpStatus", kInteger, kReadWrite, "2", 0, 0, "1,2"},
     {ENTERPRISE_ROOT ".11.113.1.1.2.1.1.5", "swL2DevInfoFrontPanelLedStatus", kOctetString, kReadOnly,
      "0200010001000100010001000100010001000101010101010101"},
     {ENTERPRISE_ROOT ".11.113.1.1.2.1.2.16", "RMON State", kInteger, kReadWrite, "2", 0, 0, "2,3"},
@@ -165,44 +140,6 @@ const ObjectDesc kTpFdbColumns[] = {
 };
 const IndexPart kTpFdbIndex[] = {{0, kGauge, 1, 4094}, {1, kMacAddress}};
 
-// --- VLANs ----------------------------------------------------------------
-
-const ObjectDesc kVlanCurrentColumns[] = {
-    {"1.3.6.1.2.1.17.7.1.4.2.1.1", "dot1qVlanTimeMark", kTimeTicks, kNotAccessible, "0"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.2", "dot1qVlanIndex", kGauge, kNotAccessible, "0"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.3", "dot1qVlanFdbId", kGauge, kReadOnly, "0"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.4", "dot1qVlanCurrentEgressPorts", kBitString, kReadOnly, "0000000000000000", 8, 8},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.5", "dot1qVlanCurrentUntaggedPorts", kBitString, kReadOnly, "0000000000000000", 8, 8},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.6", "dot1qVlanStatus", kInteger, kReadOnly, "2"},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.7", "dot1qVlanCreationTime", kTimeTicks, kReadOnly, "0"},
-};
-const IndexPart kVlanCurrentIndex[] = {{1, kTimeTicks}, {2, kGauge, 1, 4094}};
-
-const ObjectDesc kVlanStaticColumns[] = {
-    {"1.3.6.1.2.1.17.7.1.4.3.1.1", "dot1qVlanStaticName", kDisplayString, kReadWrite, "", 0, 32},
-    {"1.3.6.1.2.1.17.7.1.4.3.1.2", "dot1qVlanStaticEgressPorts", kBitString, kReadWrite, "0000000000000000", 8, 8,
-     nullptr, Role::Plain, checkPortList},
-    {"1.3.6.1.2.1.17.7.1.4.3.1.3", "dot1qVlanForbiddenEgressPorts", kBitString, kReadWrite, "0000000000000000", 8, 8,
-     nullptr, Role::Plain, checkPortList},
-    {"1.3.6.1.2.1.17.7.1.4.3.1.4", "dot1qVlanStaticUntaggedPorts", kBitString, kReadWrite, "0000000000000000", 8, 8,
-     nullptr, Role::Plain, checkPortList},
-    {"1.3.6.1.2.1.17.7.1.4.3.1.5", "dot1qVlanStaticRowStatus", kInteger, kReadWrite, "1", 0, 0, nullptr,
-     Role::RowStatus},
-};
-const IndexPart kVlanStaticIndex[] = {{0, kGauge, 1, 4094}};
-const CellSeed kDefaultVlanCells[] = {
-    {1, "default"}, {2, "FFC0000000000000"}, {4, "FFC0000000000000"},
-};
-const RowSeed kVlanStaticSeeds[] = {{"1", kDefaultVlanCells}};
-
-const ObjectDesc kPortVlanColumns[] = {
-    {"1.3.6.1.2.1.17.7.1.4.5.1.1", "dot1qPvid", kGauge, kReadWrite, "1", 1, 4094},
-    {"1.3.6.1.2.1.17.7.1.4.5.1.2", "dot1qPortAcceptableFrameTypes", kInteger, kReadWrite, "1", 0, 0, "1,2"},
-    {"1.3.6.1.2.1.17.7.1.4.5.1.3", "dot1qPortIngressFiltering", kInteger, kReadWrite, "2", 0, 0, "1,2"},
-    {"1.3.6.1.2.1.17.7.1.4.5.1.4", "dot1qPortGvrpStatus", kInteger, kReadWrite, "2", 0, 0, "1,2"},
-};
-const IndexPart kPortVlanIndex[] = {{0, kInteger, 1, 65535}};
-
 }  // namespace
 
 const TableDesc kIfTable{"1.3.6.1.2.1.2.2.1", "ifTable", kIfColumns, kIfIndex};
@@ -210,18 +147,13 @@ const TableDesc kIfXTable{"1.3.6.1.2.1.31.1.1.1", "ifXTable", kIfXColumns, kIfXI
 const TableDesc kBasePortTable{"1.3.6.1.2.1.17.1.4.1", "dot1dBasePortTable", kBasePortColumns, kBasePortIndex};
 const TableDesc kFdbTable{"1.3.6.1.2.1.17.7.1.2.1.1", "dot1qFdbTable", kFdbColumns, kFdbIndex};
 const TableDesc kTpFdbTable{"1.3.6.1.2.1.17.7.1.2.2.1", "dot1qTpFdbTable", kTpFdbColumns, kTpFdbIndex};
-const TableDesc kVlanCurrentTable{"1.3.6.1.2.1.17.7.1.4.2.1", "dot1qVlanCurrentTable", kVlanCurrentColumns,
-                                  kVlanCurrentIndex};
-const TableDesc kVlanStaticTable{"1.3.6.1.2.1.17.7.1.4.3.1", "dot1qVlanStaticTable", kVlanStaticColumns,
-                                 kVlanStaticIndex, kVlanStaticSeeds, checkStaticVlanRow};
-const TableDesc kPortVlanTable{"1.3.6.1.2.1.17.7.1.4.5.1", "dot1qPortVlanTable", kPortVlanColumns, kPortVlanIndex};
 
 void registerSwitchObjects(ObjectStore& store)
 {
     store.addScalars(kScalars);
     store.addScalars(snmpGroupScalars());
-    for (const auto* table : {&kIfTable, &kIfXTable, &kBasePortTable, &kFdbTable, &kTpFdbTable, &kVlanCurrentTable,
-                              &kVlanStaticTable, &kPortVlanTable})
+    registerVlanObjects(store);
+    for (const auto* table : {&kIfTable, &kIfXTable, &kBasePortTable, &kFdbTable, &kTpFdbTable})
         store.addTable(*table);
     // Everything else the module's windows read comes from their own descriptor tables.
     registerCatalogueObjects(store);

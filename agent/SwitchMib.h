@@ -22,7 +22,6 @@ inline constexpr const char* kLedStatus = ENTERPRISE_ROOT ".11.113.1.1.2.1.1.5";
 inline constexpr const char* kRmonState = ENTERPRISE_ROOT ".11.113.1.1.2.1.2.16";
 inline constexpr const char* kStpVersion = ENTERPRISE_ROOT ".12.15.1.2";
 inline constexpr const char* kSystemReset = ENTERPRISE_ROOT ".12.1.2.3";
-inline constexpr const char* kNumVlans = "1.3.6.1.2.1.17.7.1.1.4";
 inline constexpr const char* kBridgeAddress = "1.3.6.1.2.1.17.1.1";
 }  // namespace mib
 
@@ -31,9 +30,6 @@ extern const TableDesc kIfXTable;
 extern const TableDesc kBasePortTable;
 extern const TableDesc kFdbTable;
 extern const TableDesc kTpFdbTable;
-extern const TableDesc kVlanCurrentTable;
-extern const TableDesc kVlanStaticTable;
-extern const TableDesc kPortVlanTable;
 
 // Registers every scalar and table of the switch with their default rows.
 void registerSwitchObjects(ObjectStore& store);

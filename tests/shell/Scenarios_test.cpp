@@ -4,6 +4,7 @@
 // request log or net-snmp's own snmpget.
 #include "VnNML/core/VnEnterprise.h"
 #include "tests/support/ModuleRun.h"
+#include "tests/support/SwitchRequests.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,38 +19,11 @@
 
 namespace {
 
+using kxt::test::Bindings;
+using kxt::test::LogEntries;
 using kxt::test::ModuleRun;
-
-QJsonObject ParseObject(const std::string &text) {
-    return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
-}
-
-std::vector<QJsonObject> LogEntries(ModuleRun &run) {
-    std::vector<QJsonObject> entries;
-    for (const auto &line : run.agent().logLines())
-        entries.push_back(ParseObject(line));
-    return entries;
-}
-
-std::vector<QJsonObject> Sets(ModuleRun &run) {
-    std::vector<QJsonObject> sets;
-    for (const auto &entry : LogEntries(run))
-        if (entry["operation"].toString() == "set")
-            sets.push_back(entry);
-    return sets;
-}
-
-// A set's bindings as "OID=value" texts, in the order sent.
-std::vector<std::string> Bindings(const QJsonObject &request) {
-    std::vector<std::string> bindings;
-    for (const auto &value : request["bindings"].toArray()) {
-        const QJsonObject binding = value.toObject();
-        const QJsonValue v = binding["value"];
-        bindings.push_back(binding["oid"].toString().toStdString() + "=" +
-                           (v.isDouble() ? std::to_string(v.toInteger()) : v.toString().toStdString()));
-    }
-    return bindings;
-}
+using kxt::test::Sets;
+using kxt::test::SnmpGetValue;
 
 bool TouchesSubtree(const QJsonObject &request, const std::string &prefix) {
     for (const auto &value : request["bindings"].toArray())
@@ -65,16 +39,6 @@ std::vector<std::string> VersionsUnder(ModuleRun &run, const std::string &prefix
         if (TouchesSubtree(entry, prefix))
             versions.push_back(entry["version"].toString().toStdString());
     return versions;
-}
-
-std::string SnmpGetValue(ModuleRun &run, const std::string &oid) {
-    const auto result =
-        kxt::test::runCommand({"snmpget", "-v2c", "-c", "public", "-Oqv", run.agent().peer(), oid});
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    std::string value = result.out;
-    while (!value.empty() && (value.back() == '\n' || value.back() == '\r'))
-        value.pop_back();
-    return value;
 }
 
 std::string ReadFile(const std::string &path) {
@@ -184,7 +148,7 @@ menu "Basic Configuration" "Agent Management" "Console Mode Control"
     ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
 
     // 64-bit counters show in full: some start above 2^32 on the switch.
-    const QJsonObject window = ParseObject(ReadFile(dump));
+    const QJsonObject window = QJsonDocument::fromJson(QByteArray::fromStdString(ReadFile(dump))).object();
     QJsonArray rows;
     for (const auto &control : window["controls"].toArray())
         if (control.toObject()["name"].toString() == "LV_Table")
@@ -261,6 +225,17 @@ TEST(Scenarios, EditConstraintDemoRuns) {
     const auto sets = Sets(run);
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(Bindings(sets[0]), (std::vector<std::string>{ENTERPRISE_ROOT ".12.1.3.5.0=12345"}));
+}
+
+// The VLAN walk-through of tests/scripts/vlan.kxs; the switch ends as it began.
+TEST(Scenarios, VlanScenarioRuns) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/vlan.kxs"));
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_EQ(SnmpGetValue(run, "1.3.6.1.2.1.17.7.1.4.5.1.1.3"), "1");
+    EXPECT_EQ(SnmpGetValue(run, "1.3.6.1.2.1.17.7.1.1.4.0"), "1");
+    EXPECT_EQ(SnmpGetValue(run, "1.3.6.1.2.1.17.7.1.4.1.0"), "1");
 }
 
 // "System Reset" reads a value none of its options name, so its combo box
