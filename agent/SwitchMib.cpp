@@ -1,6 +1,8 @@
 #include "agent/SwitchMib.h"
 
 #include "agent/CatalogueMib.h"
+#include "agent/ForwardingTables.h"
+#include "agent/ProtocolVlanTables.h"
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
@@ -221,6 +223,8 @@ void registerSwitchObjects(ObjectStore& store)
     for (const auto* table : {&kIfTable, &kIfXTable, &kBasePortTable, &kFdbTable, &kTpFdbTable, &kVlanCurrentTable,
                               &kVlanStaticTable, &kPortVlanTable})
         store.addTable(*table);
+    registerForwardingTables(store);
+    registerProtocolVlanTables(store);
     // Everything else the module's windows read comes from their own descriptor tables.
     registerCatalogueObjects(store);
 }
