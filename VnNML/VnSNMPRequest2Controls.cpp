@@ -432,6 +432,7 @@ bool VnSNMPRequest2Controls::ApplyBlocking(const std::string &selection, VnSNMPR
     VnSNMPError error;
     try {
         request.Write(ok, error, false, selection, valueProvider);
+        lastWriteError = error;
         AfterSet();
         busy = 0;
     } catch (...) {

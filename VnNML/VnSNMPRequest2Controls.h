@@ -66,6 +66,9 @@ public:
     TForm *ownerWindow;
     int32_t rowCount = 0;
     int32_t lastOp = 0; // 0 after a read, 1 after a write
+    // The outcome of the last blocking write, for windows that report a
+    // failed step of a chain of writes beside the library's message box.
+    VnSNMPError lastWriteError;
     uint8_t refreshAfterSet = 1;
     VnSNMPRequest *rowTextSource = nullptr;
     std::string rowText;

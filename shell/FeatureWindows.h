@@ -1,20 +1,8 @@
 #pragma once
-// Dedicated feature windows by class name, as the menu catalogue names them.
-// A window class becomes reachable from the menu by registering a factory;
-// menu entries whose class has none stay disabled.
+// The module's list of dedicated windows: the shell's own (About) and those
+// each area of features/ registers.
 
-#include "platform/Form.h"
-
-#include <functional>
-#include <memory>
-#include <string>
-
-// Creates the window; `mainForm` is the owner where the window wants one.
-using FeatureWindowFactory = std::function<std::unique_ptr<TForm>(TForm *mainForm)>;
-
-void RegisterFeatureWindow(const std::string &className, FeatureWindowFactory factory);
-// The factory of a class, or null.
-const FeatureWindowFactory *FindFeatureWindow(const std::string &className);
+#include "features/FeatureWindowRegistry.h"
 
 // Registers every feature window the module has; idempotent.
 void RegisterModuleFeatureWindows();

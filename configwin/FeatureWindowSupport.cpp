@@ -1,0 +1,91 @@
+#include "configwin/FeatureWindowSupport.h"
+
+#include "platform/ExtControls.h"
+#include "platform/Form.h"
+#include "platform/ListView.h"
+#include "platform/StdControls.h"
+
+#include <algorithm>
+
+ScopedColumnAccess::~ScopedColumnAccess() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
+        list_.Item(it->first).access = it->second;
+}
+
+void ScopedColumnAccess::Set(int index, int32_t access) {
+    const bool known = std::any_of(saved_.begin(), saved_.end(), [index](const auto &s) { return s.first == index; });
+    if (!known)
+        saved_.emplace_back(index, list_.Item(index).access);
+    list_.Item(index).access = access;
+}
+
+void ScopedColumnAccess::Withhold(std::initializer_list<int> indexes) {
+    for (int index : indexes)
+        Set(index, VN_ACCESS_INVALID);
+}
+
+void ScopedColumnAccess::Withhold(const std::vector<int> &indexes) {
+    for (int index : indexes)
+        Set(index, VN_ACCESS_INVALID);
+}
+
+void StopAndAwait(VnSNMPRequest2Controls &binding) {
+    binding.request.active = 0;
+    binding.WaitUntilIdle(VnSNMPRequest2Controls::kDestroyWaitMs);
+}
+
+bool RefreshWhenIdle(VnSNMPRequest2Controls &binding, TStatusPanel *status) {
+    if (binding.busy)
+        return false;
+    try {
+        binding.request.active = 1;
+        return binding.Refresh();
+    } catch (const std::exception &e) {
+        if (status)
+            status->SetText(e.what());
+        return false;
+    }
+}
+
+void ShowRowCount(TStaticText *count, const TListView *view) {
+    if (count && view)
+        count->SetCaption(std::to_string(view->ItemCount()));
+}
+
+ButtonColumn AddButtonColumn(TForm &form, const std::string &countName,
+                             const std::vector<std::pair<std::string, std::string>> &buttons) {
+    ButtonColumn column;
+    column.panel = new TPanel(&form, "Panel_Buttons");
+    column.panel->SetWidth(100);
+    column.panel->SetAlign(alRight);
+    column.panel->SetBevelOuter(bvNone);
+    auto *samples = new TLabel(column.panel, "Label_Samples");
+    samples->SetCaption("Samples");
+    samples->SetBounds(14, 12, 72, 13);
+    column.count = new TStaticText(column.panel, countName);
+    column.count->SetCaption("0");
+    column.count->SetBounds(14, 30, 72, 17);
+    column.count->SetBorderStyle(sbsSunken);
+    int top = 64;
+    for (const auto &[name, caption] : buttons) {
+        auto *button = new TButton(column.panel, name);
+        button->SetCaption(caption);
+        button->SetBounds(12, top, 75, 25);
+        column.buttons.push_back(button);
+        top += 33;
+    }
+    return column;
+}
+
+TStatusBar *AddStatusBar(TForm &form) {
+    auto *bar = new TStatusBar(&form, "StatusBar1");
+    bar->AddPanel(std::max(form.ClientWidth(), 600));
+    return bar;
+}
+
+TLabel *AddCaption(TWinControl *parent, const std::string &caption, int left, int top) {
+    auto *label = new TLabel(parent);
+    label->SetCaption(caption);
+    label->SetBounds(left, top + 3, 8 * static_cast<int>(caption.size()) + 4, 13);
+    return label;
+}

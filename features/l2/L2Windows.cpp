@@ -1,0 +1,8 @@
+#include "features/l2/L2Windows.h"
+
+#include "features/FeatureWindowRegistry.h"
+
+void RegisterL2Windows() {
+    // Windows join this list as they are built; their menu entries become
+    // enabled by it.
+}
