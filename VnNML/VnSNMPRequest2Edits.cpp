@@ -283,9 +283,22 @@ void VnSNMPRequest2Edits::RebuildColumns() {
     const QFontMetrics metrics = listView->header()->fontMetrics();
     for (size_t k = 0; k < columnEntries_.size(); ++k) {
         const std::string &label = list.Item(columnEntries_[k]).label;
-        const int width = k < hidden ? 0 : metrics.horizontalAdvance(ToQ(label)) + 16;
+        const bool zero = k < hidden || std::find(keptHidden_.begin(), keptHidden_.end(), columnEntries_[k]) !=
+                                            keptHidden_.end();
+        const int width = zero ? 0 : metrics.horizontalAdvance(ToQ(label)) + 16;
         listView->AddColumn(label, width);
-        columnWidths_.push_back(k < hidden ? -1 : width);
+        columnWidths_.push_back(zero ? -1 : width);
+    }
+}
+
+void VnSNMPRequest2Edits::KeepColumnHidden(int entryIndex) {
+    keptHidden_.push_back(entryIndex);
+    for (size_t k = 0; k < columnEntries_.size() && k < columnWidths_.size(); ++k) {
+        if (columnEntries_[k] != entryIndex)
+            continue;
+        columnWidths_[k] = -1;
+        if (listView && listViewAlive_)
+            listView->SetColumnWidth(static_cast<int>(k), 0);
     }
 }
 

@@ -81,6 +81,9 @@ public:
     // Read-only report view with whole-row selection; columns for the
     // hidden entries first, then the shown ones.
     void BindListView(TListView *view, bool enableOnSelect = true);
+    // Keeps the column of a shown entry at width 0 (a key the rows need but
+    // the window does not show); rows never widen it.
+    void KeepColumnHidden(int entryIndex);
     // Drops every binding of the entry and restores its controls.
     void Unbind(int index);
     void EnableControls(bool enabled);
@@ -134,6 +137,7 @@ private:
     std::string CollectBindingText(const Binding &binding, const std::string &currentValue);
 
     std::vector<int> columnEntries_;
+    std::vector<int> keptHidden_; // entries whose column stays at width 0
     std::vector<int> columnWidths_;
     std::vector<std::size_t> columnTextLengths_; // longest text measured per column
     QPointer<QObject> listViewAlive_;

@@ -27,7 +27,12 @@ enum class Role : std::uint8_t {
     RowStatus,  // the table's RowStatus column: rows are created and destroyed through it
     Action,     // "start", "send", reset: applied after every other value of the same set,
                 // never persisted; the switch reacts to it in SwitchBehaviour
+    EntryStatus,  // status column of the Q-BRIDGE static forwarding tables: invalid (2)
+                  // removes the entry, any other allowed value creates it when missing
 };
+
+// The EntryStatus value that removes an entry.
+inline constexpr std::int64_t kEntryInvalid = 2;
 
 struct RowView;
 
@@ -82,6 +87,10 @@ struct TableDesc {
     std::span<const IndexPart> index;
     std::span<const RowSeed> seeds = {};
     RowCheck rowCheck = nullptr;
+    // A table whose rows are exactly those of `augments` (same index): its rows
+    // come and go with the other table's, and a set may write them in the
+    // request that creates the other table's row.
+    const TableDesc* augments = nullptr;
 };
 
 }  // namespace kxt::agent

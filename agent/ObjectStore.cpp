@@ -15,6 +15,14 @@ const ObjectDesc* rowStatusColumn(const TableDesc& table)
     return nullptr;
 }
 
+const ObjectDesc* creationColumn(const TableDesc& table)
+{
+    for (const auto& column : table.columns)
+        if (column.role == Role::RowStatus || column.role == Role::EntryStatus)
+            return &column;
+    return nullptr;
+}
+
 const Value* RowView::column(unsigned number) const
 {
     const auto found = columns.find(number);
@@ -64,8 +72,20 @@ void ObjectStore::addTable(const TableDesc& table)
             throw std::invalid_argument(std::string("index column missing in ") + table.name);
     tables_.push_back(&table);
     rows_[&table];
+    if (table.augments)
+        for (const auto& index : rows(*table.augments))
+            createRow(table, index);
     for (const auto& seed : table.seeds)
         seedRow(table, oidOf(seed.index), seed.cells);
+}
+
+std::vector<const TableDesc*> ObjectStore::augmentersOf(const TableDesc& table) const
+{
+    std::vector<const TableDesc*> found;
+    for (const auto* candidate : tables_)
+        if (candidate->augments == &table)
+            found.push_back(candidate);
+    return found;
 }
 
 const TableDesc* ObjectStore::tableAt(const Oid& entryOid) const
@@ -176,6 +196,9 @@ void ObjectStore::createRow(const TableDesc& table, const Oid& index)
         cells_[cellOid(table, columnNumber(desc), index)] = Cell{std::move(value), &desc};
     }
     rows_[&table].insert(index);
+    for (const auto* augmenter : augmentersOf(table))
+        if (!hasRow(*augmenter, index))
+            createRow(*augmenter, index);
 }
 
 void ObjectStore::destroyRow(const TableDesc& table, const Oid& index)
@@ -183,6 +206,8 @@ void ObjectStore::destroyRow(const TableDesc& table, const Oid& index)
     for (const auto& desc : table.columns)
         cells_.erase(cellOid(table, columnNumber(desc), index));
     rows_[&table].erase(index);
+    for (const auto* augmenter : augmentersOf(table))
+        destroyRow(*augmenter, index);
 }
 
 void ObjectStore::seedRow(const TableDesc& table, const Oid& index, std::span<const CellSeed> cells)

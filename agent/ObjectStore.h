@@ -28,10 +28,13 @@ struct RowView {
     const Value* column(unsigned number) const;
 };
 
+class ObjectStore;
+
 struct RowChangeContext {
     const RowView& row;  // the row as it would be after the set
     bool created;
     bool destroyed;
+    const ObjectStore& store;  // the rest of the switch as it stands before the set
 };
 
 class SetTransaction;
@@ -72,8 +75,11 @@ public:
     bool hasRow(const TableDesc& table, const Oid& index) const;
     const std::set<Oid>& rows(const TableDesc& table) const;
     // Every column but the not-accessible ones gets its default, index columns their part.
+    // Rows of the tables that augment `table` come and go with it.
     void createRow(const TableDesc& table, const Oid& index);
     void destroyRow(const TableDesc& table, const Oid& index);
+    // The tables registered with `augments` naming `table`.
+    std::vector<const TableDesc*> augmentersOf(const TableDesc& table) const;
     // Creates the row when missing, then sets the given columns (text forms).
     void seedRow(const TableDesc& table, const Oid& index, std::span<const CellSeed> cells);
 
@@ -105,5 +111,7 @@ private:
 bool isReadable(const ObjectDesc& desc);
 bool isWritable(const ObjectDesc& desc);
 const ObjectDesc* rowStatusColumn(const TableDesc& table);
+// The column through which rows are created and removed: RowStatus or EntryStatus.
+const ObjectDesc* creationColumn(const TableDesc& table);
 
 }  // namespace kxt::agent

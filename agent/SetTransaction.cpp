@@ -162,18 +162,42 @@ std::optional<SetError> SetTransaction::planRows()
             plan = rows_.end() - 1;
         }
         plan->targets.push_back(t);
-        if (target.desc->role == Role::RowStatus)
+        if (target.desc->role == Role::RowStatus || target.desc->role == Role::EntryStatus)
             plan->statusTarget = t;
     }
+    // Rows of the tables others augment are decided first: an augmenting row
+    // exists when its base row does, or is being created by this very set.
+    std::stable_partition(rows_.begin(), rows_.end(), [](const RowPlan& plan) { return !plan.table->augments; });
     for (auto& plan : rows_) {
         plan.exists = store_.hasRow(*plan.table, plan.index);
         const auto firstBinding = targets_[plan.targets.front()].binding;
+        if (plan.table->augments && !plan.exists) {
+            const auto base = std::find_if(rows_.begin(), rows_.end(), [&](const RowPlan& row) {
+                return row.table == plan.table->augments && row.index == plan.index;
+            });
+            if (base == rows_.end() || !base->create)
+                return SetError{SNMP_ERR_NOCREATION, firstBinding};
+            plan.createdWithBase = true;
+            continue;
+        }
+        if (plan.table->augments) {
+            const auto base = std::find_if(rows_.begin(), rows_.end(), [&](const RowPlan& row) {
+                return row.table == plan.table->augments && row.index == plan.index;
+            });
+            plan.skip = base != rows_.end() && base->destroy;  // goes with its base row
+            continue;
+        }
         if (!plan.statusTarget) {
             if (!plan.exists)
                 return SetError{SNMP_ERR_NOCREATION, firstBinding};
             continue;
         }
         const auto& status = targets_[*plan.statusTarget];
+        if (status.desc->role == Role::EntryStatus) {
+            if (auto error = planEntryStatus(plan, status))
+                return error;
+            continue;
+        }
         switch (status.value.integer()) {
         case kCreateAndGo:
         case kCreateAndWait:
@@ -195,6 +219,24 @@ std::optional<SetError> SetTransaction::planRows()
             break;
         }
     }
+    return std::nullopt;
+}
+
+// Static forwarding entries have no RowStatus: invalid removes an entry (and
+// removing one that is not there succeeds), any other status creates it.
+std::optional<SetError> SetTransaction::planEntryStatus(RowPlan& plan, const Target& status)
+{
+    if (status.value.integer() == kEntryInvalid) {
+        plan.destroy = plan.exists;
+        plan.skip = !plan.exists;
+        return std::nullopt;
+    }
+    if (plan.exists)
+        return std::nullopt;
+    if (!store_.decodeIndex(*plan.table, plan.index))
+        return SetError{SNMP_ERR_NOCREATION, status.binding};
+    plan.create = true;
+    plan.statusAfterCreate = static_cast<int>(status.value.integer());
     return std::nullopt;
 }
 
@@ -240,7 +282,7 @@ std::optional<SetError> SetTransaction::checkHooks()
         if (plan.table->rowCheck) {
             const auto blamed = plan.statusTarget ? targets_[*plan.statusTarget].binding
                                                   : targets_[plan.targets.front()].binding;
-            if (int status = plan.table->rowCheck(RowChangeContext{after, plan.create, plan.destroy}))
+            if (int status = plan.table->rowCheck(RowChangeContext{after, plan.create, plan.destroy, store_}))
                 return SetError{status, blamed};
         }
     }
@@ -268,6 +310,10 @@ void SetTransaction::apply()
         if (plan.destroy) {
             undo_.push_back(UndoStep{UndoStep::RestoreRow, plan.table, {}, {}, plan.index,
                                      store_.rowView(*plan.table, plan.index)});
+            for (const auto* augmenter : store_.augmentersOf(*plan.table))
+                if (store_.hasRow(*augmenter, plan.index))
+                    undo_.push_back(UndoStep{UndoStep::RestoreRow, augmenter, {}, {}, plan.index,
+                                             store_.rowView(*augmenter, plan.index)});
             store_.destroyRow(*plan.table, plan.index);
             changes_.push_back(Change{Change::RowDestroyed, plan.table, nullptr, plan.index});
             continue;

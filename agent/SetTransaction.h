@@ -68,6 +68,7 @@ private:
         bool create = false;
         bool destroy = false;
         bool skip = false;  // destroy of a row that is not there
+        bool createdWithBase = false;  // an augmenting row the set's base row creates
         int statusAfterCreate = kActive;
     };
     struct UndoStep {
@@ -81,6 +82,7 @@ private:
 
     std::optional<SetError> checkBinding(std::size_t i);
     std::optional<SetError> planRows();
+    std::optional<SetError> planEntryStatus(RowPlan& plan, const Target& status);
     std::optional<SetError> checkHooks();
     std::optional<SetError> checkSetRules();
     const RowPlan* planOf(const TableDesc& table, const Oid& index) const;

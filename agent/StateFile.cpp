@@ -28,7 +28,7 @@ void StateFile::save(const ObjectStore& store) const
             writeValue(instance, *cell);
     }
     for (const auto* table : store.tables()) {
-        const bool creatable = rowStatusColumn(*table) != nullptr;
+        const bool creatable = creationColumn(*table) != nullptr;
         const bool configurable = std::any_of(table->columns.begin(), table->columns.end(), [](const ObjectDesc& desc) {
             return isWritable(desc) && desc.role != Role::Action;
         });

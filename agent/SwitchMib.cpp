@@ -3,6 +3,8 @@
 #include "agent/CatalogueMib.h"
 #include "agent/EngineStatistics.h"
 #include "agent/VlanRules.h"
+#include "agent/ForwardingTables.h"
+#include "agent/ProtocolVlanTables.h"
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
@@ -155,6 +157,8 @@ void registerSwitchObjects(ObjectStore& store)
     registerVlanObjects(store);
     for (const auto* table : {&kIfTable, &kIfXTable, &kBasePortTable, &kFdbTable, &kTpFdbTable})
         store.addTable(*table);
+    registerForwardingTables(store);
+    registerProtocolVlanTables(store);
     // Everything else the module's windows read comes from their own descriptor tables.
     registerCatalogueObjects(store);
 }

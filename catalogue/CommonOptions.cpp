@@ -19,6 +19,8 @@ const VnOptionPair kRowStatusCreateDestroyPairs[] = {
     {1, "active"}, {4, "createAndGo"}, {6, "destroy"}, {0, nullptr}};
 const VnOptionPair kStorageTypePairs[] = {{1, "other"},     {2, "volatile"}, {3, "nonVolatile"},
                                           {4, "permanent"}, {5, "readOnly"}, {0, nullptr}};
+const VnOptionPair kGroupPriorityPairs[] = {{-1, "-"}, {0, "0"}, {1, "1"}, {2, "2"}, {3, "3"},
+                                            {4, "4"},  {5, "5"}, {6, "6"}, {7, "7"}, {0, nullptr}};
 
 } // namespace
 
@@ -33,3 +35,4 @@ const VnOptionList kOtherStartOptions(kOtherStartPairs);
 const VnOptionList kRowStatusOptions(kRowStatusPairs);
 const VnOptionList kRowStatusCreateDestroyOptions(kRowStatusCreateDestroyPairs);
 const VnOptionList kStorageTypeOptions(kStorageTypePairs);
+const VnOptionList kGroupPriorityOptions(kGroupPriorityPairs);

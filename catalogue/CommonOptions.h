@@ -29,3 +29,6 @@ extern const VnOptionList kRowStatusOptions;
 extern const VnOptionList kRowStatusCreateDestroyOptions;
 // 1 other, 2 volatile, 3 nonVolatile, 4 permanent, 5 readOnly
 extern const VnOptionList kStorageTypeOptions;
+// -1 "-" (no priority: 4294967295, all 32 bits set, which the signed INTEGER
+// carries as -1), 0 to 7: the priority of a protocol-VLAN port entry
+extern const VnOptionList kGroupPriorityOptions;

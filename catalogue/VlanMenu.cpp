@@ -11,10 +11,6 @@ const VnOptionList
     kUnicastForwardingInformationStatusOptions(kUnicastForwardingInformationStatusPairs);
 const VnOptionPair kTemplateFrameTypePairs[] = {{1, "ethernet"}, {2, "rfc1042"}, {0, nullptr}};
 const VnOptionList kTemplateFrameTypeOptions(kTemplateFrameTypePairs);
-const VnTextOptionPair kGroupPriorityPairs[] = {
-    {"4294967295", "-"}, {"0", "0"}, {"1", "1"}, {"2", "2"}, {"3", "3"},
-    {"4", "4"},          {"5", "5"}, {"6", "6"}, {"7", "7"}, {nullptr, nullptr}};
-const VnOptionList kGroupPriorityOptions(kGroupPriorityPairs, VnOptionList::TextValues);
 const VnOptionPair kMacBasedVlanTypePairs[] = {
     {1, "static"}, {2, "mac-based-access-control"}, {3, "ieee8021x"}, {4, "wac"},
     {5, "jwac"},   {6, "multiple-authentication"},  {0, nullptr}};
@@ -286,7 +282,8 @@ const MenuLine kLines[] = {
     {.depth = 3,
      .caption = "Multicast Information",
      .kind = MenuKind::Window,
-     .target = "TMulticastFilterInformationForm"},
+     .target = "TMulticastFilterInformationForm",
+     .title = "Multicast Filter Information"},
     {.depth = 1, .caption = "Protocol VLAN"},
     {.depth = 2,
      .caption = "Group Table",

@@ -56,11 +56,14 @@ int VnOptionList::FindLabel(std::string_view text) const {
 
 int VnOptionList::FindValue(std::string_view text) const {
     if (kind_ == IntegerValues) {
-        const auto number = ParseSignedText(text, INT32_MIN, INT32_MAX);
+        // Values compare as 32-bit patterns: an option written as 4294967295
+        // (all bits set) is the INTEGER -1 the agent sends, and either text finds it.
+        const auto number = ParseSignedText(text, INT32_MIN, UINT32_MAX);
         if (!number)
             return -1; // "(NULL)" and any other non-number land here
+        const auto pattern = static_cast<int32_t>(static_cast<uint32_t>(*number));
         for (int i = 0; i < Count(); ++i)
-            if (items_[i].number == *number)
+            if (items_[i].number == pattern)
                 return i;
         return -1;
     }

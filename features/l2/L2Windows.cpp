@@ -6,6 +6,7 @@
 #include "features/l2/VlanGeneralInfoForm.h"
 #include "features/l2/VlanPortInfomationForm.h"
 #include "features/l2/VlanStaticForm.h"
+#include "features/l2/ForwardingWindows.h"
 
 void RegisterL2Windows() {
     // Windows join this list as they are built; their menu entries become
@@ -15,4 +16,5 @@ void RegisterL2Windows() {
     RegisterFeatureWindowClass<TVLanGeneralInfoForm>("TVLanGeneralInfoForm");
     RegisterFeatureWindowClass<TVLanPortInfomationForm>("TVLanPortInfomationForm");
     RegisterFeatureWindowClass<TPortCapabilities8021dForm>("TPortCapabilities8021dForm");
+    RegisterForwardingWindows();
 }

@@ -116,6 +116,13 @@ protected:
     SimAgent agent_;
 };
 
+// Columns of tables whose rows are those of another table that the switch
+// starts without: the group priorities of the protocol-VLAN port entries.
+bool startsEmpty(const char* column)
+{
+    return std::string(column) == ENTERPRISE_ROOT ".12.16.1.2.1.1";
+}
+
 TEST_F(CatalogueObjects, EveryListOfEveryWindowIsServed)
 {
     const auto walk = snmp("snmpbulkwalk", agent_, kV2Read, {".1"}, {"-Cr60"});
@@ -147,7 +154,7 @@ TEST_F(CatalogueObjects, EveryListOfEveryWindowIsServed)
             std::string firstLabel;
             int position = 0;
             for (const auto* desc = list.table; desc->oid; ++desc, ++position) {
-                if (!isReadable(*desc))
+                if (!isReadable(*desc) || startsEmpty(desc->oid))
                     continue;
                 ++columns;
                 const auto rows = rowsOf(desc->oid);

@@ -308,7 +308,7 @@ const ExpectedTail kExpectedTails[] = {
     {"Layer 2 > ERPS > Global Settings", "title \"EPRS Global Settings\""},
     {"Layer 2 > ERPS > VLAN Table", "rs 21; title \"ERPS VLAN Table\""},
     {"Layer 2 > NLB > Unicast FDB Settings", "W `TNLBUnicastFDBForm` title \"NLB Unicast FDB Settings\""},
-    {"Layer 2 > NLB > Multicast FDB Settings", "W `TNLBMulticastFDBForm`"},
+    {"Layer 2 > NLB > Multicast FDB Settings", "W `TNLBMulticastFDBForm` title \"NLB Multicast FDB Settings\""},
     {"Layer 2 > PPPoE Circuit ID Insertion", "h 450; pages; title \"PPPoE Circuit ID Insertion Settings\""},
     {"Layer 2 > 802.3 OAM > OAM Table", "title \"Dot3 OAM Table\""},
     {"Layer 2 > 802.3 OAM > Peer Table", "title \"Dot3 OAM Peer Table\""},

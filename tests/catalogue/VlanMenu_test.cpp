@@ -34,8 +34,8 @@ TEST(CatalogueVlanMenu, ConfigCommandsMatchTheirCatalogueLines) {
     catalogue_checks::CheckConfigLines(VlanMenu(), kExpected);
 }
 
-// The switch marks "no priority" with all 32 bits set, a value a signed
-// option pair cannot hold; the list compares it as text.
+// The switch marks "no priority" with all 32 bits set: the signed INTEGER
+// -1, which is what goes out for "-"; either text reads back as "-".
 TEST(CatalogueVlanMenu, GroupPriorityShowsNoPriorityAsDash) {
     const MenuLine *line = catalogue_checks::FindLine(
         VlanMenu(), "VLAN > Protocol VLAN > Protocol Port Group Priority");
@@ -43,7 +43,8 @@ TEST(CatalogueVlanMenu, GroupPriorityShowsNoPriorityAsDash) {
     const VnOptionList *priority = line->config->lists[0].table[2].options;
     ASSERT_NE(priority, nullptr);
     EXPECT_EQ(priority->ValueToLabel("4294967295"), "-");
-    EXPECT_EQ(priority->LabelToValue("-"), "4294967295");
+    EXPECT_EQ(priority->ValueToLabel("-1"), "-");
+    EXPECT_EQ(priority->LabelToValue("-"), "-1");
     EXPECT_EQ(priority->ValueToLabel("7"), "7");
 }
 

@@ -69,6 +69,16 @@ TEST(VnOptionListTest, FindsByLabelAndValue) {
     EXPECT_EQ(list.FindValue("99999999999"), -1);
 }
 
+TEST(VnOptionListTest, IntegerValuesCompareAs32BitPatterns) {
+    // "No priority": all 32 bits set, sent and received as the INTEGER -1.
+    static const VnOptionPair priorities[] = {{-1, "-"}, {0, "0"}, {7, "7"}, {0, nullptr}};
+    const VnOptionList list(priorities);
+    EXPECT_EQ(list.ValueToLabel("-1"), "-");
+    EXPECT_EQ(list.ValueToLabel("4294967295"), "-");
+    EXPECT_EQ(list.LabelToValue("-"), "-1");
+    EXPECT_EQ(list.FindValue("4294967296"), -1);
+}
+
 TEST(VnOptionListTest, ArrayThatDoesNotFitTheKindIsRefused) {
     EXPECT_THROW(VnOptionList(kStates, VnOptionList::TextValues), std::invalid_argument);
     EXPECT_THROW(VnOptionList(kDuplex, VnOptionList::IntegerValues), std::invalid_argument);

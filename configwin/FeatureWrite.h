@@ -1,0 +1,40 @@
+#pragma once
+// One write of a hand-built feature window: the binding's values are
+// collected (the selected row, then the controls), the entries withheld for
+// this write are left out, and the set goes out blocking. A refusal is shown
+// in the window's status line as well as in the library's message box, so it
+// is never mistaken for success. Access marks and the binding's mode are
+// given back however the write ends. Windows that chain writes make one
+// FeatureWrite per step and stop at the first Send that returns false.
+
+#include "VnNML/VnSNMPRequest2Controls.h"
+#include "configwin/FeatureWindowSupport.h"
+
+#include <functional>
+#include <initializer_list>
+
+class FeatureWrite {
+public:
+    explicit FeatureWrite(VnSNMPRequest2Controls &binding)
+        : binding_(binding), access_(binding.request.varList), blocking_(binding) {}
+
+    // Leaves entries out of this write; -1 stands for an entry the window lacks.
+    void Withhold(std::initializer_list<int> indexes);
+    // False when the switch refused the set or could not be reached, or when
+    // the binding is busy with another cycle (nothing is sent then).
+    bool Send();
+
+private:
+    VnSNMPRequest2Controls &binding_;
+    ScopedColumnAccess access_;
+    ScopedBlockingMode blocking_;
+};
+
+// Reads the binding's table again after a write. After a refused write the
+// read runs blocking and the refusal is put back into the status line, so
+// the read's "Ok!" does not stand for the write.
+void RefreshAfterWrite(VnSNMPRequest2Controls &binding, bool written);
+
+// Runs a window's operation; a library exception ends up in the binding's
+// status line instead of escaping the control's event.
+void RunReportingErrors(VnSNMPRequest2Controls &binding, const std::function<void()> &operation);
