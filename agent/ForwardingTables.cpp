@@ -1,6 +1,7 @@
 #include "agent/ForwardingTables.h"
 
 #include "agent/SwitchMib.h"
+#include "agent/VlanRules.h"
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
