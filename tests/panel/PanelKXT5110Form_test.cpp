@@ -353,6 +353,9 @@ struct V3Mistake {
     const char *message;
 };
 
+// Names the case in test listings (CTest shows every parameter).
+void PrintTo(const V3Mistake &mistake, std::ostream *out) { *out << mistake.name; }
+
 class PanelV3MistakeTest : public PanelViewTest, public ::testing::WithParamInterface<V3Mistake> {};
 
 TEST_P(PanelV3MistakeTest, StatusLineShowsTheCatalogueMessageAndPollingGoesOn) {

@@ -110,6 +110,9 @@ const CredentialFault kCredentialFaults[] = {
      "(SNMPv3USM) Unsupported SecurityLevel!"},
 };
 
+// Names the case in test listings (CTest shows every parameter).
+void PrintTo(const CredentialFault &fault, std::ostream *out) { *out << fault.name; }
+
 class CredentialFaultTest : public EngineV3Test, public ::testing::WithParamInterface<CredentialFault> {
 protected:
     void SetUp() override {
