@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -128,6 +129,9 @@ struct NlbCase {
     std::string index;    // the instance of the keys typed
     int egressColumn;
 };
+
+// Test names in CTest carry the case's name, not its bytes.
+void PrintTo(const NlbCase &c, std::ostream *out) { *out << c.name; }
 
 class NlbWindows : public testing::TestWithParam<NlbCase> {};
 
