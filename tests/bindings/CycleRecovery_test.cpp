@@ -2,6 +2,7 @@
 // walk is never dropped without a word, and a message box opened from a
 // completion does not stop the other requests' time-outs.
 #include "tests/bindings/SimBinding.h"
+#include "tests/support/FdbTable.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,14 +16,7 @@ const VnSNMPVarDesc kSystem[] = {
     {nullptr},
 };
 
-// The forwarding table: key FDB id and address, two readable columns.
-const VnSNMPVarDesc kFdbTable[] = {
-    {"", "FDB ID", VN_SYNTAX_GAUGE, VN_ACCESS_NOTACCESS},
-    {"1.3.6.1.2.1.17.7.1.2.2.1.1", "Address", VN_SYNTAX_MACADDRESS, VN_ACCESS_NOTACCESS},
-    {"1.3.6.1.2.1.17.7.1.2.2.1.2", "Port", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {"1.3.6.1.2.1.17.7.1.2.2.1.3", "Status", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {nullptr},
-};
+using kxt::test::kFdbTable;
 
 const char kVlanName[] = "1.3.6.1.2.1.17.7.1.4.3.1.1";
 

@@ -2,6 +2,7 @@
 // the agent faults it must survive.
 #include "VnNML/VnSNMPEventPump.h"
 #include "VnNML/VnSNMPRequest.h"
+#include "tests/support/FdbTable.h"
 #include "tests/support/FreePort.h"
 #include "tests/support/SimAgent.h"
 
@@ -17,14 +18,7 @@ using Clock = std::chrono::steady_clock;
 
 const char *const kFdbEntry = "1.3.6.1.2.1.17.7.1.2.2.1";
 
-// Unicast forwarding table: FDB id and address are keys of the row index.
-const VnSNMPVarDesc kFdbTable[] = {
-    {"", "FDB ID", VN_SYNTAX_GAUGE, VN_ACCESS_NOTACCESS},
-    {"1.3.6.1.2.1.17.7.1.2.2.1.1", "Address", VN_SYNTAX_MACADDRESS, VN_ACCESS_NOTACCESS},
-    {"1.3.6.1.2.1.17.7.1.2.2.1.2", "Port", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {"1.3.6.1.2.1.17.7.1.2.2.1.3", "Status", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
-    {nullptr},
-};
+using kxt::test::kFdbTable;
 
 const VnOptionPair kRowStatusPairs[] = {{1, "active"}, {4, "createAndGo"}, {6, "destroy"}, {0, nullptr}};
 const VnOptionList kRowStatus(kRowStatusPairs);
