@@ -34,20 +34,23 @@ void _SnmpEventProcessor::Stop() {
 }
 
 void _SnmpEventProcessor::Wake() {
-    // Inside a tick the tick itself decides when it ends.
-    if (running_ && !inTick_ && !timer_.isActive())
+    if (running_ && !timer_.isActive())
         timer_.start();
 }
 
 void _SnmpEventProcessor::Tick() {
-    // Disabled while the stack runs completions, which may open modal loops.
-    timer_.stop();
-    inTick_ = true;
+    // Completions may open modal loops (a message box about a failed read).
+    // Qt does not deliver a timer's event again while its handler runs, so
+    // the timer is armed anew, under a fresh timer id, before they run: a
+    // loop opened inside this tick keeps ticking, and every other request
+    // keeps its time-outs and retries while the box is open.
     auto &stack = VnSnmpStack::Instance();
+    timer_.start();
     stack.ProcessPendingEvents();
-    inTick_ = false;
     // Rests once nothing is in flight; the next asynchronous send wakes it.
-    if (running_ && stack.PendingCount() > 0)
+    if (!running_ || stack.PendingCount() == 0)
+        timer_.stop();
+    else if (!timer_.isActive())
         timer_.start();
 }
 

@@ -36,7 +36,6 @@ private:
 
     QTimer timer_;
     bool running_ = false;
-    bool inTick_ = false;
     std::map<int, std::unique_ptr<QSocketNotifier>> notifiers_;
 };
 

@@ -83,10 +83,18 @@ VnSNMPRequest::~VnSNMPRequest() {
     active = 0;
     // Answers in flight may still arrive; give them up to six seconds so
     // their completions run (and see active = 0) before the request goes.
-    const auto start = std::chrono::steady_clock::now();
-    while (outstanding > 0 && std::chrono::steady_clock::now() - start < kDestructionWait)
+    // Those that come later find no request and are dropped.
+    auto deadline = std::chrono::steady_clock::now() + kDestructionWait;
+    if (destructionDeadline_)
+        deadline = std::min(deadline, *destructionDeadline_);
+    while (outstanding > 0 && std::chrono::steady_clock::now() < deadline)
         ProcessPendingMessages();
     LiveRequests().erase(id_);
+}
+
+std::chrono::milliseconds VnSNMPRequest::LongestExchange() const {
+    const int64_t tries = std::max<int64_t>(1, int64_t{retries} + 1);
+    return std::chrono::milliseconds(int64_t{timeout} * 10 * tries);
 }
 
 void VnSNMPRequest::CopyDefaults() {
@@ -215,6 +223,7 @@ bool VnSNMPRequest::Decode(const VnStackResponse &response, int code, bool block
     // The row index that finished columns park on; computed once, from the
     // key values of the row before this response.
     std::optional<std::string> parkIndex;
+    bool echoMismatchReported = false;
     for (int i = 0; i < varList.Count(); ++i) {
         if (!varList.IsReadable(i))
             continue;
@@ -245,6 +254,14 @@ bool VnSNMPRequest::Decode(const VnStackResponse &response, int code, bool block
             if (!blocking) {
                 ok = false;
                 return false;
+            }
+            // The agent echoed another OID than this column's last one: not
+            // the end of the walk but an error, reported once per answer.
+            if (!echoMismatchReported) {
+                echoMismatchReported = true;
+                ok = false;
+                const auto translated = TranslateResult(response.stackResult);
+                Report(translated.code, translated.message);
             }
         }
         if (IsColumnEnd(base, entry.instanceOid, received)) {

@@ -9,8 +9,10 @@
 #include "VnNML/core/VnSNMPValue.h"
 #include "VnNML/core/VnSNMPVarList.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +38,14 @@ public:
 
     // Device, scope, security and time-out from the default session record.
     void CopyDefaults();
+
+    // Destruction waits for the answers in flight at most 6 s; a request
+    // destroyed as part of a larger close (a window with several bindings)
+    // stops waiting at that close's deadline instead, when it comes first.
+    void LimitDestructionWait(std::chrono::steady_clock::time_point deadline) { destructionDeadline_ = deadline; }
+    // Longest a blocking request or one asynchronous step can take: the
+    // time-out of every try.
+    std::chrono::milliseconds LongestExchange() const;
 
     // Blocking read step; true when a table has more rows.
     bool ReadStep(bool first, bool &ok);
@@ -106,6 +116,7 @@ private:
     std::vector<VnStackBinding> WriteBindings(const std::string &selection, ValueProvider *provider);
 
     uint64_t id_;
+    std::optional<std::chrono::steady_clock::time_point> destructionDeadline_;
     std::string rowIndex_;
     // Per entry: the last received OID as text and as numbers.
     std::unordered_map<int, std::pair<std::string, std::vector<uint32_t>>> receivedOids_;

@@ -180,6 +180,50 @@ private:
 
 bool VnSNMPRequest2Controls::InCycle() const { return cycle_->depth > 0; }
 
+// Catches what the request reports through its error handler during one
+// call (a failed blocking read, a send the stack refused), so that the
+// binding can show it; a handler the window set itself still gets it.
+class VnSNMPRequest2Controls::ErrorCapture {
+public:
+    explicit ErrorCapture(VnSNMPRequest2Controls &binding)
+        : request_(binding.request), state_(binding.cycle_), own_(binding.request.errorHandler) {
+        request_.errorHandler = [this](const VnSNMPError &reported) {
+            error = reported;
+            caught = true;
+            if (own_)
+                own_(reported);
+        };
+    }
+    ~ErrorCapture() {
+        if (state_->alive)
+            request_.errorHandler = own_;
+    }
+    ErrorCapture(const ErrorCapture &) = delete;
+    ErrorCapture &operator=(const ErrorCapture &) = delete;
+
+    bool caught = false;
+    VnSNMPError error;
+
+private:
+    VnSNMPRequest &request_;
+    std::shared_ptr<CycleState> state_;
+    VnSNMPRequest::ErrorHandler own_;
+};
+
+namespace {
+
+// A library exception as the error record of a failed request.
+VnSNMPError ErrorOfException(VnSNMPRequest &request, const VnSNMPException &e) {
+    VnSNMPError error;
+    error.code = e.code();
+    error.message = e.what();
+    error.done = 1;
+    error.sequence = ++request.errorCounter;
+    return error;
+}
+
+} // namespace
+
 // ---- life -------------------------------------------------------------------
 
 VnSNMPRequest2Controls::VnSNMPRequest2Controls(TForm *ownerWindow)
@@ -194,20 +238,39 @@ VnSNMPRequest2Controls::~VnSNMPRequest2Controls() {
     auto &live = LiveBindings();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     busy = 0;
+    if (!closing_)
+        BeginClose(std::chrono::steady_clock::now() + std::chrono::milliseconds(kDestroyWaitMs));
     cycle_->alive = false;
     cycle_->dying = true;
     if (cycle_->depth > 0)
         CycleScope::ReleaseCloseGuard(*cycle_);
-    // The request's own destruction waits too; waiting here first, with the
-    // completions dropped, keeps them away from a half-destroyed binding.
-    // A completion on the stack below this destruction cannot finish until
-    // it returns, so it is not waited for (the engine no longer finds the
-    // request to count it off afterwards).
-    request.active = 0;
-    QDeadlineTimer deadline(kDestroyWaitMs);
-    while (request.outstanding > cycle_->completionsOnStack && !deadline.hasExpired())
+    // The request's own destruction waits too, up to the same deadline;
+    // waiting here first, with the completions dropped, keeps them away from
+    // a half-destroyed binding. A completion on the stack below this
+    // destruction cannot finish until it returns, so it is not waited for
+    // (the engine no longer finds the request to count it off afterwards).
+    while (request.outstanding > cycle_->completionsOnStack && std::chrono::steady_clock::now() < closeDeadline_)
         ProcessPendingMessages();
     request.outstanding = std::max(0, request.outstanding - cycle_->completionsOnStack);
+}
+
+void VnSNMPRequest2Controls::BeginClose(Deadline deadline) {
+    if (!closing_ || deadline < closeDeadline_)
+        closeDeadline_ = deadline;
+    closing_ = true;
+    request.active = 0;
+    request.LimitDestructionWait(closeDeadline_);
+}
+
+bool VnSNMPRequest2Controls::WaitUntilQuiet() {
+    const std::weak_ptr<CycleState> state = cycle_;
+    const auto quiet = [this] { return !busy && request.outstanding <= cycle_->completionsOnStack; };
+    while (!quiet() && std::chrono::steady_clock::now() < closeDeadline_) {
+        ProcessPendingMessages();
+        if (state.expired())
+            return true; // destroyed meanwhile: nothing of it is left to wait for
+    }
+    return quiet();
 }
 
 bool VnSNMPRequest2Controls::WaitUntilIdle(int timeoutMs) {
@@ -239,7 +302,7 @@ void VnSNMPRequest2Controls::DeliverRow() {
 }
 
 bool VnSNMPRequest2Controls::Refresh() {
-    if (busy)
+    if (busy || closing_)
         return false;
     CycleScope scope(*this);
     lastOp = 0;
@@ -252,19 +315,12 @@ bool VnSNMPRequest2Controls::Refresh() {
 
 bool VnSNMPRequest2Controls::RefreshBlocking(const CycleScope &scope) {
     // A failed read is reported through the request's error handler; it is
-    // caught here for the status line and passed on to a handler of its own.
+    // caught here for the status line.
+    bool ok = false;
     VnSNMPError failure;
     bool failed = false;
-    const VnSNMPRequest::ErrorHandler ownHandler = request.errorHandler;
-    request.errorHandler = [&, ownHandler](const VnSNMPError &error) {
-        failure = error;
-        failed = true;
-        if (ownHandler)
-            ownHandler(error);
-    };
-    const auto restore = [&] { request.errorHandler = ownHandler; };
-    bool ok = false;
     try {
+        ErrorCapture capture(*this);
         if (IsTable()) {
             bool first = true;
             while (request.ReadStep(first, ok)) {
@@ -280,16 +336,20 @@ bool VnSNMPRequest2Controls::RefreshBlocking(const CycleScope &scope) {
         }
         if (!scope.BindingAlive())
             return false;
-        restore();
-        AfterGet();
-        busy = 0;
+        failed = capture.caught;
+        failure = capture.error;
     } catch (...) {
-        if (scope.BindingAlive()) {
-            restore();
+        if (scope.BindingAlive())
             busy = 0;
-        }
         throw;
     }
+    try {
+        AfterGet();
+    } catch (...) {
+        busy = 0;
+        throw;
+    }
+    busy = 0;
     if (ok)
         ShowStatus(OkMessage());
     else if (failed)
@@ -298,16 +358,36 @@ bool VnSNMPRequest2Controls::RefreshBlocking(const CycleScope &scope) {
 }
 
 bool VnSNMPRequest2Controls::RefreshAsync() {
-    if (!request.active || !SendNextRead(true)) {
+    VnSNMPError refusal;
+    try {
+        if (request.active && SendNextRead(true, refusal))
+            return true;
+    } catch (...) {
         busy = 0;
-        return false;
+        throw;
     }
-    return true;
+    busy = 0;
+    // A first step that could not go out is a failed read like any other.
+    if (refusal.code != 0)
+        CompletedWithError(false, refusal);
+    return false;
 }
 
-bool VnSNMPRequest2Controls::SendNextRead(bool first) {
+// Sends the next step of the read; false when it could not go out, with
+// the reason in `refusal` when the stack refused it or the library raised.
+bool VnSNMPRequest2Controls::SendNextRead(bool first, VnSNMPError &refusal) {
+    ErrorCapture capture(*this);
     bool ok = false;
-    request.ReadStepAsync(first, CompletionFor(&VnSNMPRequest2Controls::ReadCompleted), nullptr, ok);
+    try {
+        request.ReadStepAsync(first, CompletionFor(&VnSNMPRequest2Controls::ReadCompleted), nullptr, ok);
+    } catch (const VnSNMPException &e) {
+        refusal = ErrorOfException(request, e);
+        return false;
+    }
+    if (!ok && capture.caught) {
+        refusal = capture.error;
+        refusal.done = 1;
+    }
     return ok;
 }
 
@@ -349,10 +429,13 @@ void VnSNMPRequest2Controls::ReadCompleted(const VnSNMPError &error) {
                 return;
         }
         if (IsTable() && !error.done) {
+            VnSNMPError refusal;
             if (!request.active) {
                 StopInactiveWalk();
-            } else if (!SendNextRead(false)) {
+            } else if (!SendNextRead(false, refusal)) {
                 busy = 0;
+                if (refusal.code != 0)
+                    CompletedWithError(false, refusal);
             }
             return;
         }
@@ -415,8 +498,14 @@ void VnSNMPRequest2Controls::GetFailed(const VnSNMPError &error) {
 
 bool VnSNMPRequest2Controls::Apply(bool refreshAfter, bool collectFirst, const std::string &selection,
                                    VnSNMPRequest::ValueProvider *valueProvider) {
-    if (busy)
+    // Not while the window is going away, nor before the cycle in flight.
+    if (!AwaitCycleInFlight())
         return false;
+    if (!request.active) {
+        // Stopped by the operator: the write is refused, not dropped.
+        ReportWriteNotSent(kStopInactive);
+        return false;
+    }
     CycleScope scope(*this);
     lastOp = 1;
     refreshAfterSet = refreshAfter ? 1 : 0;
@@ -451,16 +540,58 @@ bool VnSNMPRequest2Controls::ApplyBlocking(const std::string &selection, VnSNMPR
 
 bool VnSNMPRequest2Controls::ApplyAsync(const std::string &selection, VnSNMPRequest::ValueProvider *valueProvider) {
     bool ok = false;
+    VnSNMPError refusal;
     try {
-        if (request.active)
-            request.WriteAsync(ok, CompletionFor(&VnSNMPRequest2Controls::WriteCompleted), nullptr, false, selection, valueProvider);
+        ErrorCapture capture(*this);
+        request.WriteAsync(ok, CompletionFor(&VnSNMPRequest2Controls::WriteCompleted), nullptr, false, selection,
+                           valueProvider);
+        if (!ok && capture.caught)
+            refusal = capture.error;
     } catch (...) {
         busy = 0;
         throw;
     }
-    if (!ok)
+    if (!ok) {
         busy = 0;
+        // A write the stack refused reaches the operator like a failed one.
+        if (refusal.code != 0) {
+            refusal.done = 1;
+            CompletedWithError(true, refusal);
+        }
+    }
     return ok;
+}
+
+bool VnSNMPRequest2Controls::AwaitCycleInFlight() {
+    if (!busy)
+        return !closing_;
+    // A cycle below this call on the stack cannot end before it returns.
+    if (InCycle()) {
+        ReportWriteNotSent(kWriteNotSent);
+        return false;
+    }
+    {
+        CycleScope scope(*this); // a close asked for meanwhile waits for the write
+        QDeadlineTimer deadline(request.LongestExchange());
+        while (busy && !closing_ && !deadline.hasExpired()) {
+            ProcessPendingMessages();
+            if (!scope.BindingAlive())
+                return false;
+        }
+    }
+    if (closing_)
+        return false;
+    if (busy) {
+        ReportWriteNotSent(kWriteNotSent);
+        return false;
+    }
+    return true;
+}
+
+void VnSNMPRequest2Controls::ReportWriteNotSent(const std::string &why) {
+    lastOp = 1;
+    ShowStatus(why);
+    ShowMessage(why);
 }
 
 void VnSNMPRequest2Controls::WriteCompleted(const VnSNMPError &error) {

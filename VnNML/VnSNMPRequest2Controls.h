@@ -8,13 +8,16 @@
 // Re-entrancy: row delivery lets the window process its messages, so the
 // operator can press Stop or Close while a table arrives. While a cycle is
 // on the stack, a close of the owner window is held back and carried out
-// once the cycle has returned; a Refresh or Apply on a busy binding does
-// nothing and returns false.
+// once the cycle has returned. A Refresh on a busy binding does nothing and
+// returns false; an Apply waits for the cycle in flight (at most the
+// request's time-out of every try) and then writes, or tells the operator
+// why it could not. Once its close has begun, a binding starts nothing.
 
 #include "VnNML/VnSNMPRequest.h"
 
 #include <QPointer>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,9 +33,12 @@ public:
     // Completion closure: the binding and the outcome of the read or write.
     using DoneClosure = std::function<void(VnSNMPRequest2Controls &binding, const VnSNMPError &error)>;
 
+    using Deadline = std::chrono::steady_clock::time_point;
+
     explicit VnSNMPRequest2Controls(TForm *ownerWindow);
-    // Waits (at most 6 s) for the request's answers in flight; completions
-    // that arrive meanwhile are dropped, as the window is going away.
+    // Waits for the request's answers in flight, until the deadline of its
+    // close (BeginClose), else at most 6 s; completions that arrive
+    // meanwhile are dropped, as the window is going away.
     virtual ~VnSNMPRequest2Controls();
     VnSNMPRequest2Controls(const VnSNMPRequest2Controls &) = delete;
     VnSNMPRequest2Controls &operator=(const VnSNMPRequest2Controls &) = delete;
@@ -58,6 +64,24 @@ public:
     // `timeoutMs`; true when it is idle.
     bool WaitUntilIdle(int timeoutMs);
 
+    // Before a write: waits for the cycle in flight, if any, at most the
+    // request's time-out of every try. False when it did not end (or the
+    // binding began closing meanwhile); the operator has then been told why.
+    // Apply does this itself; a window that collects its values before
+    // calling Apply calls it first, so that the walk cannot overwrite them.
+    bool AwaitCycleInFlight();
+
+    // Begins the close of the binding: its request is deactivated, no
+    // further Refresh or Apply starts, and every wait of the close (the
+    // window's, this binding's destruction, the request's destruction) ends
+    // by `deadline`. A later call may only bring the deadline forward.
+    void BeginClose(Deadline deadline);
+    bool IsClosing() const { return closing_; }
+    // After BeginClose: processes window messages until no cycle runs and
+    // no answer is in flight, or the close's deadline has passed; true when
+    // the binding has come to rest.
+    bool WaitUntilQuiet();
+
     VnSNMPRequest request;
     DoneClosure onGetDone; // replaces GetFailed; told of every completed asynchronous read
     DoneClosure onSetDone; // replaces SetDone
@@ -74,6 +98,9 @@ public:
     std::string rowText;
 
     static constexpr int kDestroyWaitMs = 6000;
+    // What the operator reads when a write could not go out because the
+    // cycle before it did not end.
+    static constexpr char kWriteNotSent[] = "The switch is still busy with the previous request; the write was not sent.";
 
 protected:
     // The eight hooks, in slot order.
@@ -94,6 +121,7 @@ protected:
 private:
     struct CycleState;
     class CycleScope;
+    class ErrorCapture;
     struct StatusTarget;
 
     bool IsTable() const;
@@ -101,7 +129,8 @@ private:
     void DeliverRow();
     bool RefreshBlocking(const CycleScope &scope);
     bool RefreshAsync();
-    bool SendNextRead(bool first);
+    bool SendNextRead(bool first, VnSNMPError &refusal);
+    void ReportWriteNotSent(const std::string &why);
     VnSNMPRequest::Completion CompletionFor(void (VnSNMPRequest2Controls::*handler)(const VnSNMPError &));
     void CompletedWithError(bool write, const VnSNMPError &error);
     void ReadCompleted(const VnSNMPError &error);
@@ -113,6 +142,8 @@ private:
     void ReportCycleException(const std::string &message);
     void WriteStatusLine(const std::string &line);
 
+    bool closing_ = false;
+    Deadline closeDeadline_{};
     std::unique_ptr<StatusTarget> statusTarget_;
     std::shared_ptr<CycleState> cycle_;
     std::string evaluatedRowText_;

@@ -7,6 +7,7 @@
 #include <QTabBar>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -40,6 +41,9 @@ void FitForm(TForm &form, TControl &panel) {
 
 TConfigForm::TConfigForm(TForm *owner, const std::string &name) : TForm(owner, name) {
     SetPosition(poMainFormCenter);
+    // A second Close, or the window's close button, while the bindings are
+    // being released must not start a release of its own.
+    OnCloseQuery = [this](bool &canClose) { canClose = !releasing_; };
     OnClose = [this](TCloseAction &action) { FormClose(action); };
     OnShow = [this] {
         if (refreshPending_) {
@@ -150,6 +154,8 @@ TSNMPListViewPanel *TConfigForm::AddListViewPage(const std::string &caption, VnS
 }
 
 void TConfigForm::RefreshCurrent() {
+    if (releasing_)
+        return;
     VnSNMPRequest2Edits *next = nullptr;
     switch (formType) {
     case cftNone:
@@ -182,16 +188,30 @@ void TConfigForm::RefreshCurrent() {
     }
 }
 
-void TConfigForm::FormClose(TCloseAction &) { ReleaseBindings(); }
+void TConfigForm::FormClose(TCloseAction &) {
+    // A close refused meanwhile (see the close query) clears the result of
+    // the modal show; this close's own result stands.
+    const int result = ModalResult();
+    ReleaseBindings();
+    if (IsModal() && ModalResult() != result)
+        SetModalResult(result);
+}
 
 void TConfigForm::ReleaseBindings() {
+    if (releasing_)
+        return;
+    releasing_ = true;
     currentBinding = nullptr;
+    // One deadline for the whole close: the wait here and the waits of the
+    // bindings' and requests' destruction all end by it. A walk that is no
+    // longer active ends at its next answer; a switch that has stopped
+    // answering is given up at the deadline, and its late answers find no
+    // request. Meanwhile the bindings start nothing (Refresh clicks, pages).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCloseWaitMs);
     for (auto &binding : bindings)
-        binding->request.active = 0;
-    // A walk that is no longer active ends at its next answer; a request that
-    // never answers ends at its time-out. Either way the wait is bounded.
+        binding->BeginClose(deadline);
     for (auto &binding : bindings)
-        if (binding->busy)
-            binding->WaitUntilIdle(kCloseWaitMs);
+        binding->WaitUntilQuiet();
     bindings.clear();
+    releasing_ = false;
 }

@@ -43,7 +43,9 @@ public:
 
     // Reads the binding of the visible panel (or page) again.
     void RefreshCurrent();
-    // Deactivates every binding, waits (bounded) until it is idle, destroys it.
+    // Deactivates every binding, waits until they are idle (all of them
+    // together at most 6 s), destroys them. A close asked for while this
+    // one waits does nothing.
     void FormClose(TCloseAction &action);
 
     int32_t formType = cftNone;
@@ -55,7 +57,7 @@ public:
     static constexpr unsigned WM_REFRESH_CURRENT = 34002;
     static constexpr int kMaxClientWidth = 800;
     static constexpr int kMaxClientHeight = 550;
-    // Longest wait for one binding's answers in flight when closing.
+    // Longest wait for the answers in flight of all bindings when closing.
     static constexpr int kCloseWaitMs = 6000;
 
 private:
@@ -67,6 +69,7 @@ private:
     void RefreshMessage();
 
     bool refreshPending_ = false;
+    bool releasing_ = false;
 };
 
 // Places the panel into the form, centres the form on the main form and

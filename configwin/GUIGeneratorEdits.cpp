@@ -438,6 +438,9 @@ void TSNMPEditorPanel::SetControlWidth(int width) {
 }
 
 bool TSNMPEditorPanel::SetChecked(TButton *button) {
+    // A walk still under way would overwrite the values collected below.
+    if (!binding->AwaitCycleInFlight())
+        return false;
     bool written = false, emptyRow = false;
     {
         gui_detail::WriteScope scope(*binding);

@@ -294,6 +294,9 @@ void TSNMPListViewPanel::Button_DeleteClick() {
     const int deleteIndex = listViewPanel->deleteIndex;
     if (deleteIndex < 0)
         return;
+    // A walk still under way would overwrite the row collected below.
+    if (!binding->AwaitCycleInFlight())
+        return;
     gui_detail::WriteScope scope(*binding);
     for (int i = 0; i < static_cast<int>(editsPanel->rows.size()); ++i)
         if (!editsPanel->IsKeyRow(i) && i != deleteIndex)

@@ -144,6 +144,8 @@ void TSNMPPanel::FitContent(int contentWidth, int contentHeight) {
 }
 
 void TSNMPPanel::Button_RefreshClick() {
+    if (binding->IsClosing())
+        return; // the window is closing: nothing new starts
     binding->request.active = 1;
     if (binding->busy)
         return;
@@ -156,6 +158,8 @@ void TSNMPPanel::Button_RefreshClick() {
 }
 
 void TSNMPPanel::Button_StopClick() {
+    if (binding->IsClosing())
+        return;
     // An asynchronous walk ends at its next answer with "Stop, SNMP Request
     // is not active.".
     binding->request.active = 0;
@@ -163,6 +167,8 @@ void TSNMPPanel::Button_StopClick() {
 }
 
 void TSNMPPanel::Button_CloseClick() {
+    if (binding->IsClosing())
+        return; // a close is under way already
     binding->request.active = 0;
     ProcessMessages();
     TForm *form = ParentForm();

@@ -5,9 +5,9 @@
 #include "panel/FrontPanelPictures.h"
 #include "panel/PanelKXT5110Layout.h"
 
-#include <QDeadlineTimer>
 #include <QThread>
 
+#include <chrono>
 #include <exception>
 
 using namespace kxt::panel;
@@ -257,17 +257,20 @@ void TPanelKXT5110Form::StopPolling(bool windowsAlive) {
     if (!ledBinding)
         return;
     ledBinding->StopPolling();
-    ledBinding->request.active = 0;
+    // One deadline for the whole close: this wait and the binding's and the
+    // request's destruction. It also deactivates the request.
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(VnSNMPRequest2Controls::kDestroyWaitMs);
+    ledBinding->BeginClose(deadline);
     if (windowsAlive) {
         // An answer in flight completes through the event pump; an agent that
         // never answers ends in the request's time-out, well inside the wait.
-        ledBinding->WaitUntilIdle(VnSNMPRequest2Controls::kDestroyWaitMs);
+        ledBinding->WaitUntilQuiet();
     } else {
         // Destroyed with its owner: the window tree is coming down around the
         // view, so no window message may run now. The answer is taken from
         // the SNMP stack alone.
-        QDeadlineTimer deadline(VnSNMPRequest2Controls::kDestroyWaitMs);
-        while (ledBinding->request.outstanding > 0 && !deadline.hasExpired()) {
+        while (ledBinding->request.outstanding > 0 && std::chrono::steady_clock::now() < deadline) {
             VnSnmpStack::Instance().ProcessPendingEvents();
             QThread::msleep(kStackWaitStepMs);
         }

@@ -11,32 +11,6 @@
 namespace bindings_test {
 namespace {
 
-// Counts the hooks a window would use.
-class CountingBinding : public VnSNMPRequest2Edits {
-public:
-    using VnSNMPRequest2Edits::VnSNMPRequest2Edits;
-    int rows = 0, afterGets = 0, beforeGets = 0;
-    std::function<void()> onRow;
-
-protected:
-    void BeforeGet() override {
-        ++beforeGets;
-        VnSNMPRequest2Edits::BeforeGet();
-    }
-    void RowReceived() override {
-        ++rows;
-        VnSNMPRequest2Edits::RowReceived();
-        if (onRow) {
-            const auto handler = onRow; // it may destroy this binding
-            handler();
-        }
-    }
-    void AfterGet() override {
-        ++afterGets;
-        VnSNMPRequest2Edits::AfterGet();
-    }
-};
-
 std::vector<TCheckBox *> PortBoxes(TForm &form) {
     std::vector<TCheckBox *> boxes;
     for (int port = 1; port <= 10; ++port) {

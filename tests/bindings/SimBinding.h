@@ -30,6 +30,39 @@ inline const VnSNMPVarDesc kVlanStatic[] = {
 };
 inline const char kEgressOid[] = "1.3.6.1.2.1.17.7.1.4.3.1.2";
 
+// Counts the hooks a window would use.
+class CountingBinding : public VnSNMPRequest2Edits {
+public:
+    using VnSNMPRequest2Edits::VnSNMPRequest2Edits;
+    int rows = 0, afterGets = 0, beforeGets = 0;
+    std::function<void()> onRow;
+    // Fills the entries as a window's controls would before a write.
+    std::function<void(VnSNMPVarList &)> onCollect;
+
+protected:
+    void BeforeGet() override {
+        ++beforeGets;
+        VnSNMPRequest2Edits::BeforeGet();
+    }
+    void RowReceived() override {
+        ++rows;
+        VnSNMPRequest2Edits::RowReceived();
+        if (onRow) {
+            const auto handler = onRow; // it may destroy this binding
+            handler();
+        }
+    }
+    void AfterGet() override {
+        ++afterGets;
+        VnSNMPRequest2Edits::AfterGet();
+    }
+    void CollectValues() override {
+        VnSNMPRequest2Edits::CollectValues();
+        if (onCollect)
+            onCollect(request.varList);
+    }
+};
+
 class SimBindingTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {

@@ -2,9 +2,9 @@
 // the agent faults it must survive.
 #include "VnNML/VnSNMPEventPump.h"
 #include "VnNML/VnSNMPRequest.h"
+#include "tests/support/FdbTable.h"
 #include "tests/support/FreePort.h"
 #include "tests/support/SimAgent.h"
-#include "tests/vnnml/SwitchTables.h"
 
 #include <gtest/gtest.h>
 

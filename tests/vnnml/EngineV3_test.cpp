@@ -6,7 +6,7 @@
 #include "VnNML/VnSNMPRequest.h"
 #include "VnNML/core/VnSNMPError.h"
 #include "tests/support/SimAgent.h"
-#include "tests/vnnml/SwitchTables.h"
+#include "tests/support/FdbTable.h"
 
 #include <gtest/gtest.h>
 
