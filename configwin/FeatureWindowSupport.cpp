@@ -89,3 +89,23 @@ TLabel *AddCaption(TWinControl *parent, const std::string &caption, int left, in
     label->SetBounds(left, top + 3, 8 * static_cast<int>(caption.size()) + 4, 13);
     return label;
 }
+
+TStaticText *AddValueText(TWinControl *parent, const std::string &name, int left, int top, int width) {
+    auto *text = new TStaticText(parent, name);
+    text->SetBounds(left, top, width, 17);
+    text->SetCaption("");
+    return text;
+}
+
+std::vector<TScrollBox *> AddScrollBoxPages(TPageControl *pages, const std::vector<std::string> &captions) {
+    std::vector<TScrollBox *> boxes;
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        auto *sheet = new TTabSheet(pages, "TabSheet" + std::to_string(i + 1));
+        sheet->SetCaption(captions[i]);
+        auto *box = new TScrollBox(sheet, "ScrollBox" + std::to_string(i + 1));
+        box->SetAlign(alClient);
+        boxes.push_back(box);
+    }
+    pages->SetActivePageIndex(0);
+    return boxes;
+}

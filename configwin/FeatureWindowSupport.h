@@ -69,7 +69,9 @@ void ShowRowCount(TStaticText *count, const TListView *view);
 class TButton;
 class TForm;
 class TLabel;
+class TPageControl;
 class TPanel;
+class TScrollBox;
 class TStatusBar;
 class TWinControl;
 
@@ -89,3 +91,10 @@ TStatusBar *AddStatusBar(TForm &form);
 
 // A caption label left of a control placed at (left, top) in `parent`.
 TLabel *AddCaption(TWinControl *parent, const std::string &caption, int left, int top);
+
+// A static text that shows a value, empty until the first read.
+TStaticText *AddValueText(TWinControl *parent, const std::string &name, int left, int top, int width);
+
+// One tab sheet per caption ("TabSheet<n>"), each filled by a scroll box
+// "ScrollBox<n>" (n from 1) for a port selector; the first page is shown.
+std::vector<TScrollBox *> AddScrollBoxPages(TPageControl *pages, const std::vector<std::string> &captions);

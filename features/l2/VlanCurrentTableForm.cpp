@@ -63,25 +63,15 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(TForm *owner) : TForm(owner, "VLanC
     };
 
     AddCaption(this, "VLAN Index", 8, 234);
-    StaticText1 = new TStaticText(this, "StaticText1");
-    StaticText1->SetBounds(100, 234, 80, 17);
-    StaticText1->SetCaption("");
+    StaticText1 = AddValueText(this, "StaticText1", 100, 234, 80);
     AddCaption(this, "VLAN Delete Numbers", 220, 234);
-    VlanNumDeletes = new TStaticText(this, "VlanNumDeletes");
-    VlanNumDeletes->SetBounds(370, 234, 80, 17);
-    VlanNumDeletes->SetCaption("");
+    VlanNumDeletes = AddValueText(this, "VlanNumDeletes", 370, 234, 80);
 
     PageControl1 = new TPageControl(this, "PageControl1");
     PageControl1->SetBounds(4, 264, 592, 230);
-    auto *egressSheet = new TTabSheet(PageControl1, "TabSheet1");
-    egressSheet->SetCaption("Egress Port");
-    auto *untaggedSheet = new TTabSheet(PageControl1, "TabSheet2");
-    untaggedSheet->SetCaption("Untagged Port");
-    ScrollBox1 = new TScrollBox(egressSheet, "ScrollBox1");
-    ScrollBox1->SetAlign(alClient);
-    ScrollBox2 = new TScrollBox(untaggedSheet, "ScrollBox2");
-    ScrollBox2->SetAlign(alClient);
-    PageControl1->SetActivePageIndex(0);
+    const auto boxes = AddScrollBoxPages(PageControl1, {"Egress Port", "Untagged Port"});
+    ScrollBox1 = boxes[0];
+    ScrollBox2 = boxes[1];
     egressPorts = EmbedPortSelectorIn(this, ScrollBox1, "Egress");
     untaggedPorts = EmbedPortSelectorIn(this, ScrollBox2, "Untagged");
 

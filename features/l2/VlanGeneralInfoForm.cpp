@@ -35,9 +35,7 @@ TVLanGeneralInfoForm::TVLanGeneralInfoForm(TForm *owner) : TForm(owner, "VLanGen
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const int top = 12 + static_cast<int>(i) * 26;
         AddCaption(this, texts[i].second, 12, top);
-        shown[i] = new TStaticText(this, texts[i].first);
-        shown[i]->SetBounds(180, top + 3, 100, 17);
-        shown[i]->SetCaption("");
+        shown[i] = AddValueText(this, texts[i].first, 180, top + 3, 100);
     }
     VlanVersionNumber = shown[0];
     MaxVlanId = shown[1];

@@ -105,25 +105,14 @@ void TVlanStaticForm::CreateControls() {
     Status = new TComboBox(this, "Status");
     Status->SetBounds(96, 262, 120, 21);
     AddCaption(this, "Next Free Local VLAN Index", 232, 262);
-    NextFreeLocalVlanIndex = new TStaticText(this, "NextFreeLocalVlanIndex");
-    NextFreeLocalVlanIndex->SetBounds(420, 262, 80, 17);
-    NextFreeLocalVlanIndex->SetCaption("");
+    NextFreeLocalVlanIndex = AddValueText(this, "NextFreeLocalVlanIndex", 420, 262, 80);
 
     PageControl1 = new TPageControl(this, "PageControl1");
     PageControl1->SetBounds(4, 292, 575, 245);
-    const std::array<std::pair<const char *, const char *>, 3> pages = {{
-        {"TabSheet1", "Egress Ports"}, {"TabSheet2", "Forbidden Egress Ports"}, {"TabSheet3", "Untagged Ports"}}};
-    std::array<TScrollBox *, 3> boxes{};
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        auto *sheet = new TTabSheet(PageControl1, pages[i].first);
-        sheet->SetCaption(pages[i].second);
-        boxes[i] = new TScrollBox(sheet, "ScrollBox" + std::to_string(i + 1));
-        boxes[i]->SetAlign(alClient);
-    }
+    const auto boxes = AddScrollBoxPages(PageControl1, {"Egress Ports", "Forbidden Egress Ports", "Untagged Ports"});
     ScrollBox1 = boxes[0];
     ScrollBox2 = boxes[1];
     ScrollBox3 = boxes[2];
-    PageControl1->SetActivePageIndex(0);
 }
 
 void TVlanStaticForm::CreateRequests() {

@@ -141,7 +141,8 @@ TEST(AgentFaults, BrokenWalksAndValues)
     EXPECT_NE(end.err.find("(noSuchName)"), std::string::npos) << end.out << end.err;
     EXPECT_NE(end.err.find("Failed object: ." + lastRow), std::string::npos) << end.err;
     const auto v2 = snmp("snmpgetnext", agent, kV2Read, {lastRow});
-    EXPECT_NE(v2.out.find(".1.3.6.1.2.1.17.7.1.4.5.1.1.1 ="), std::string::npos) << v2.out;
+    // The next object of the switch: dot1qNextFreeLocalVlanIndex.
+    EXPECT_NE(v2.out.find(".1.3.6.1.2.1.17.7.1.4.4.0 ="), std::string::npos) << v2.out;
 }
 
 TEST(AgentTables, ForwardingTableFilledOnRequest)
