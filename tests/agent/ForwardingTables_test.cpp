@@ -2,6 +2,7 @@
 // the switch's own object store, plus one round trip through the real agent.
 #include "agent/ForwardingTables.h"
 #include "agent/StateFile.h"
+#include "agent/VlanRules.h"
 #include "tests/agent/SnmpTools.h"
 #include "tests/agent/SwitchStoreTest.h"
 #include "tests/support/TempDir.h"
