@@ -54,31 +54,42 @@ int TMenuBar::HeightFor(int width) {
 }
 
 std::vector<std::vector<QAction *>> TMenuBar::Distribute(int width) {
-    // Greedy, in the entries' order: an entry that does not fit entirely
-    // opens the next line, unless it would be alone on its line. A hidden
-    // bar measures with Qt's own metrics, so what fits there fits when shown.
+    // Qt's own bar measures the entries, all of them on one line far wider
+    // than any screen: nothing may ever overflow into its extension menu,
+    // whose entries Qt goes on pointing at after that menu is gone.
+    constexpr int kRulerWidth = 1 << 20;
     if (!ruler_) {
         ruler_ = new QMenuBar(this);
         ruler_->setNativeMenuBar(false);
         ruler_->hide();
     }
-    ruler_->setGeometry(0, 0, width, LineHeight(ruler_));
-    for (QAction *action : ruler_->actions())
-        ruler_->removeAction(action);
+    const QList<QAction *> entries = actions();
+    if (ruler_->actions() != entries) {
+        for (QAction *action : ruler_->actions())
+            ruler_->removeAction(action);
+        ruler_->addActions(entries);
+    }
+    ruler_->setGeometry(0, 0, kRulerWidth, LineHeight(ruler_));
+    // Greedy, in the entries' order: an entry that does not fit entirely
+    // between the margins Qt keeps at a line's ends opens the next line,
+    // unless it would be alone on its line.
     std::vector<std::vector<QAction *>> lines(1);
-    for (QAction *action : actions()) {
-        ruler_->addAction(action);
-        if (action->isVisible() && ruler_->actions().size() > 1 &&
-            !ruler_->rect().contains(ruler_->actionGeometry(action))) {
-            for (QAction *placed : ruler_->actions())
-                ruler_->removeAction(placed);
-            ruler_->addAction(action);
-            lines.emplace_back();
+    int margin = -1;    // Qt's space before the first entry of a line
+    int lineStart = -1; // where the current line's first entry lies on the ruler
+    for (QAction *action : entries) {
+        const QRect rect = ruler_->actionGeometry(action);
+        if (action->isVisible() && !rect.isEmpty()) {
+            if (margin < 0)
+                margin = rect.left();
+            if (lineStart < 0) {
+                lineStart = rect.left();
+            } else if (rect.right() - lineStart + 2 * margin >= width) {
+                lines.emplace_back();
+                lineStart = rect.left();
+            }
         }
         lines.back().push_back(action);
     }
-    for (QAction *action : ruler_->actions())
-        ruler_->removeAction(action);
     return lines;
 }
 

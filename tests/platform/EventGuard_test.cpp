@@ -91,6 +91,8 @@ const Dispatch kDispatches[] = {
     {"Timer",
      [](TForm &form, std::function<void()> handler) {
          auto *timer = new TTimer(&form, "Timer1");
+         // It runs only when the test fires it.
+         timer->SetEnabled(false);
          timer->SetInterval(1);
          timer->OnTimer = [timer, handler] {
              timer->SetEnabled(false);
