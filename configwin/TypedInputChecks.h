@@ -8,7 +8,7 @@
 // True when `text` passes the exit check of the constraint spec `spec`
 // ("%i{n1x4094}"); otherwise shows the constraint's own message in the
 // platform's plain message box and returns false. An empty text passes unless
-// the spec refuses it: callers that need a value check for empty text first.
+// the constraint refuses it: callers that need a value check for empty text first.
 bool IsAcceptedInput(const std::string &spec, const std::string &text);
 
 // The hex digits of a MAC address typed with or without the usual separators

@@ -126,7 +126,7 @@ inline void CheckList(const ConfigList &list) {
         EXPECT_GE(format.index, 0);
         EXPECT_LT(format.index, count);
         EXPECT_NO_THROW(ParseConstraintSpec(format.spec));
-        // A check is attached exactly where the spec hands the text to one.
+        // A check is attached exactly where the constraint hands the text to one.
         EXPECT_EQ(ParseConstraintSpec(format.spec).useValidator != 0, format.check != FormatCheck::None);
     }
     for (const ConfigAccess &change : list.accessAtRunTime) {
