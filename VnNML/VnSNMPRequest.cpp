@@ -377,6 +377,24 @@ std::vector<VnStackBinding> VnSNMPRequest::WriteBindings(const std::string &sele
     return BuildBindings(PduKind::Write);
 }
 
+namespace {
+
+// The outcome of one answer as the library reports it: its catalogue code and
+// message, where the agent pointed, and who answered.
+VnSNMPError ResponseError(const VnStackResponse &response) {
+    VnSNMPError error;
+    const auto translated = TranslateResult(response.stackResult);
+    error.code = translated.code;
+    error.message = translated.message;
+    error.errorIndex = response.errorIndex;
+    error.agentAddress = response.agentAddress;
+    error.agentPort = response.agentPort;
+    error.done = 1;
+    return error;
+}
+
+} // namespace
+
 void VnSNMPRequest::Write(bool &ok, VnSNMPError &error, bool decodeResponse, const std::string &selection,
                           ValueProvider *valueProvider) {
     ok = true;
@@ -387,20 +405,14 @@ void VnSNMPRequest::Write(bool &ok, VnSNMPError &error, bool decodeResponse, con
     }
     std::vector<VnStackBinding> bindings = WriteBindings(selection, valueProvider);
     const VnStackResponse response = VnSnmpStack::Instance().Send(Target(), VnPduKind::Set, bindings);
-    const auto translated = TranslateResult(response.stackResult);
-    error.code = translated.code;
-    error.message = translated.message;
-    error.errorIndex = response.errorIndex;
-    error.agentAddress = response.agentAddress;
-    error.agentPort = response.agentPort;
-    error.done = 1;
-    if (translated.code != 0) {
+    error = ResponseError(response);
+    if (error.code != 0) {
         ok = false;
         error.sequence = ++errorCounter;
     }
     if (decodeResponse) {
         bool decodeOk = true, endOfTable = false;
-        Decode(response, translated.code, true, decodeOk, endOfTable);
+        Decode(response, error.code, true, decodeOk, endOfTable);
     }
 }
 
@@ -442,14 +454,7 @@ VnSnmpStack::Completion VnSNMPRequest::StackCompletion(uint64_t id, Completion c
 }
 
 VnSNMPError VnSNMPRequest::ErrorOf(const VnStackResponse &response, AsyncKind kind) {
-    VnSNMPError error;
-    const auto translated = TranslateResult(response.stackResult);
-    error.code = translated.code;
-    error.message = translated.message;
-    error.errorIndex = response.errorIndex;
-    error.agentAddress = response.agentAddress;
-    error.agentPort = response.agentPort;
-    error.done = 1;
+    VnSNMPError error = ResponseError(response);
     const bool table = IsTableItemType(varList.itemType);
     // Reads decode every answer, and a v1 noSuchName on a table may be its
     // end; writes decode only when asked to and only a success.
