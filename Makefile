@@ -31,12 +31,7 @@ test-sanitize: deps
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DKXT_SANITIZE=ON -DKXT_BUILD_BENCHMARKS=OFF >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	@cd $(SANITIZE_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen \
-		ctest --output-on-failure -j $(JOBS) --timeout 600 -E '$(SANITIZE_SKIP)'
-
-# The walk over every configuration window on SNMPv3: at the sanitized
-# switch's speed its reads run into the v3 sessions that evict each other
-# (time-outs, no sanitizer report); back in once those sessions coexist.
-SANITIZE_SKIP = ^MenuWalk\.EveryConfigurationWindowOpensReadsAndCloses$$
+		ctest --output-on-failure -j $(JOBS) --timeout 600
 
 run: build
 	@bash tools/run-module.sh $(BUILD_DIR)
