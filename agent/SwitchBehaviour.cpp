@@ -1,5 +1,6 @@
 #include "agent/SwitchBehaviour.h"
 
+#include "agent/L2PortTables.h"
 #include "agent/SwitchMib.h"
 
 namespace kxt::agent {
@@ -198,6 +199,8 @@ void SwitchBehaviour::tick()
         }
         updatePort(port);
     }
+    advanceL2PortCounters(store_);
+    refreshL2PortState(store_);
     updateLeds();
 }
 
@@ -235,6 +238,7 @@ void SwitchBehaviour::refreshDerived()
     syncVlans();
     for (const auto& port : ports_)
         updatePort(port);
+    refreshL2PortState(store_);
     updateLeds();
 }
 
