@@ -7,6 +7,7 @@
 #include "features/l2/VlanPortInfomationForm.h"
 #include "features/l2/VlanStaticForm.h"
 #include "features/l2/ForwardingWindows.h"
+#include "features/l2/L2PortWindows.h"
 
 void RegisterL2Windows() {
     // Windows join this list as they are built; their menu entries become
@@ -17,4 +18,5 @@ void RegisterL2Windows() {
     RegisterFeatureWindowClass<TVLanPortInfomationForm>("TVLanPortInfomationForm");
     RegisterFeatureWindowClass<TPortCapabilities8021dForm>("TPortCapabilities8021dForm");
     RegisterForwardingWindows();
+    RegisterL2PortWindows();
 }

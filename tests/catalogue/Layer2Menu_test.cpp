@@ -202,7 +202,7 @@ const ExpectedTail kExpectedTails[] = {
     {"Layer 2 > CoS Management > Priority Table\n", "title \"CoS Priority Table\""},
     {"Layer 2 > CoS Management > ToS PRI Table\n", "title \"CoS ToS PRI Table\""},
     {"Layer 2 > CoS Management > DSCP PRI Table", "title \"CoS DSCP PRI Table\""},
-    {"Layer 2 > Traffic Segmentation Table ", "W `TTrafficSegmentationForm`"},
+    {"Layer 2 > Traffic Segmentation Table ", "W `TTrafficSegmentationForm` title \"Traffic Segmentation Table\""},
     {"Layer 2 > Packet Storm > Global Settings", "title \"Packet Storm Control\""},
     {"Layer 2 > Packet Storm > Control Table", "title \"Packet Storm Control Table\""},
     {"Layer 2 > ACL > ACL Information", "title \"ACL Information Table\""},
