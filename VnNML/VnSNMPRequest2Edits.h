@@ -84,6 +84,11 @@ public:
     // Keeps the column of a shown entry at width 0 (a key the rows need but
     // the window does not show); rows never widen it.
     void KeepColumnHidden(int entryIndex);
+    // Shows a secret entry (a key, a password) masked in the list view: a
+    // non-empty value as asterisks. The view never holds the secret, so a
+    // selected row gives the entry an empty value, and the window's
+    // password edit stays empty until the operator types a new one.
+    void MaskColumn(int entryIndex);
     // Drops every binding of the entry and restores its controls.
     void Unbind(int index);
     void EnableControls(bool enabled);
@@ -133,11 +138,15 @@ private:
     void FlushRows();
     void DropPendingRows();
     std::string ColumnText(int entryIndex) const;
+    bool IsMasked(int entryIndex) const;
+    // What a masked column shows for a value, whatever its length.
+    static constexpr char kMaskedText[] = "********";
     void ShowBinding(const Binding &binding);
     std::string CollectBindingText(const Binding &binding, const std::string &currentValue);
 
     std::vector<int> columnEntries_;
     std::vector<int> keptHidden_; // entries whose column stays at width 0
+    std::vector<int> masked_;     // secret entries, shown as asterisks
     std::vector<int> columnWidths_;
     std::vector<std::size_t> columnTextLengths_; // longest text measured per column
     QPointer<QObject> listViewAlive_;

@@ -5,7 +5,9 @@
 #include "agent/ObjectModel.h"
 
 #include <map>
+#include <memory>
 #include <optional>
+#include <string>
 #include <set>
 #include <vector>
 
@@ -48,6 +50,19 @@ struct SetError {
 // checked once every binding of a set has passed its own checks, against the
 // state the whole set would leave.
 using SetRule = std::optional<SetError> (*)(const SetTransaction& set);
+
+struct Change;
+
+// What one feature area of the switch does on its own beside the generic
+// behaviour: a background job a set starts, a value the switch keeps out of
+// its readable objects. Registered with the area's objects; SwitchBehaviour
+// calls it after every committed set and once a second.
+class SwitchActivity {
+public:
+    virtual ~SwitchActivity() = default;
+    virtual void committed(ObjectStore& /*store*/, const std::vector<Change>& /*changes*/) {}
+    virtual void tick(ObjectStore& /*store*/) {}
+};
 
 class ObjectStore {
 public:
@@ -98,8 +113,18 @@ public:
     void addSetRule(SetRule rule) { setRules_.push_back(rule); }
     const std::vector<SetRule>& setRules() const { return setRules_; }
 
+    void addActivity(std::unique_ptr<SwitchActivity> activity) { activities_.push_back(std::move(activity)); }
+    const std::vector<std::unique_ptr<SwitchActivity>>& activities() const { return activities_; }
+
+    // The switch's private state directory, known once the agent has prepared it;
+    // files the switch keeps (loaded certificates) live only below it.
+    void setStateDirectory(std::string directory) { stateDirectory_ = std::move(directory); }
+    const std::string& stateDirectory() const { return stateDirectory_; }
+
 private:
     std::vector<SetRule> setRules_;
+    std::vector<std::unique_ptr<SwitchActivity>> activities_;
+    std::string stateDirectory_;
     std::map<Oid, Cell> cells_;
     std::map<Oid, ObjectRef> objects_;  // scalar and column OIDs
     std::map<const TableDesc*, std::set<Oid>> rows_;

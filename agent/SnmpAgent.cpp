@@ -291,6 +291,7 @@ void SnmpAgent::prepareStateDir()
         temporaryStateDir_ = true;
     }
     fs::permissions(stateDir_, fs::perms::owner_all, fs::perm_options::replace);
+    store_.setStateDirectory(stateDir_);
     fs::create_directories(stateDir_ + "/snmp-conf");
     fs::create_directories(stateDir_ + "/snmp-persist/cert_indexes");  // else the library announces creating it
 

@@ -169,6 +169,8 @@ void SwitchBehaviour::beforeRequest()
 
 void SwitchBehaviour::tick()
 {
+    for (const auto& activity : store_.activities())
+        activity->tick(store_);
     if (rebootPending_) {
         reboot();
         return;
@@ -245,6 +247,8 @@ void SwitchBehaviour::refreshDerived()
 void SwitchBehaviour::committed(const std::vector<Change>& changes)
 {
     currentVlans_.committed(store_, changes);
+    for (const auto& activity : store_.activities())
+        activity->committed(store_, changes);
     for (const auto& change : changes) {
         if (change.desc && oidOf(change.desc->oid) == oidOf(mib::kSystemReset)) {
             const auto* reset = store_.cell(concat(oidOf(mib::kSystemReset), {0}));

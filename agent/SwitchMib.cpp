@@ -6,6 +6,7 @@
 #include "agent/ForwardingTables.h"
 #include "agent/ProtocolVlanTables.h"
 #include "agent/L2PortTables.h"
+#include "agent/SecurityTables.h"
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
@@ -161,6 +162,7 @@ void registerSwitchObjects(ObjectStore& store)
     registerForwardingTables(store);
     registerProtocolVlanTables(store);
     registerL2PortTables(store);
+    registerSecurityTables(store);
     // Everything else the module's windows read comes from their own descriptor tables.
     registerCatalogueObjects(store);
 }

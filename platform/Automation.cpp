@@ -135,7 +135,8 @@ namespace {
 QPoint RowPoint(TListView &view, int index) {
     if (TListItem *item = view.Item(index)) {
         view.scrollToItem(item);
-        return view.visualItemRect(item).center();
+        // A row wider than the view is clicked in its visible part, as a user would.
+        return view.visualItemRect(item).intersected(view.viewport()->rect()).center();
     }
     // Below the last row: empty space.
     return QPoint(view.viewport()->width() / 2, view.viewport()->height() - 2);

@@ -309,4 +309,41 @@ TEST_F(EditBindingTest, ListViewRowsFeedTheSelectedRowBack) {
     EXPECT_EQ(list.Item(2).value, "s2");
 }
 
+const VnSNMPVarDesc kServerKeys[] = {
+    {"1.3.6.1.4.1.32473.99.1.1", "Server", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_NOTACCESS},
+    {"1.3.6.1.4.1.32473.99.1.2", "Key", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READWRITE},
+    {"1.3.6.1.4.1.32473.99.1.3", "Description of the server, long enough to make the row wider than the view",
+     VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READWRITE},
+    {nullptr},
+};
+
+TEST_F(EditBindingTest, MaskedColumnNeverHoldsTheSecret) {
+    binding->request.varList = VnSNMPVarList(kServerKeys, MVT_UMV, 1);
+    auto &list = binding->request.varList;
+    auto *view = new TListView(form.get(), "LV_Servers");
+    view->SetBounds(0, 0, 200, 100);
+    auto *key = new TEdit(form.get(), "ED_Key");
+    binding->BindListView(view);
+    binding->BindEdit(1, "%s", {key});
+    binding->MaskColumn(1);
+    binding->BeforeGet();
+    for (const auto &[server, secret] : {std::pair{"radius", "Sw0rdfish"}, {"tacacs", ""}}) {
+        list.Item(0).value = server;
+        list.Item(1).value = secret;
+        list.Item(2).value = "a server";
+        binding->RowReceived();
+    }
+    binding->AfterGet();
+    ASSERT_EQ(view->ItemCount(), 2);
+    EXPECT_EQ(view->Item(0)->ColumnText(1), "********");
+    EXPECT_EQ(view->Item(1)->ColumnText(1), "");
+    form->ShowForm();
+    // The rows are wider than the view: the click lands in their visible part.
+    ClickListRow(*view, 0);
+    ASSERT_EQ(view->ItemIndex(), 0);
+    EXPECT_EQ(key->Text(), "");
+    EXPECT_EQ(list.Item(1).value, "");
+    EXPECT_EQ(list.Item(0).value, "radius");
+}
+
 } // namespace

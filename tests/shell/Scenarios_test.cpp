@@ -238,6 +238,18 @@ TEST(Scenarios, VlanScenarioRuns) {
     EXPECT_EQ(SnmpGetValue(run, "1.3.6.1.2.1.17.7.1.4.1.0"), "1");
 }
 
+// The security walk-through of tests/scripts/security.kxs: the server, its
+// group membership and the method list are gone again at the end.
+TEST(Scenarios, SecurityScenarioRuns) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/security.kxs"));
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_EQ(result.out.find("radius-secret"), std::string::npos);
+    EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".12.19.2.2.0"), "60");
+    EXPECT_NE(SnmpGetValue(run, ENTERPRISE_ROOT ".12.5.10.1.7.10.1.1.1.4").find("No Such Instance"), std::string::npos);
+}
+
 // "System Reset" reads a value none of its options name, so its combo box
 // shows no choice; that must neither stop the write of another row nor hide
 // a checked empty row behind a collection error.
