@@ -302,8 +302,16 @@ void VnSNMPRequest2Edits::KeepColumnHidden(int entryIndex) {
     }
 }
 
+void VnSNMPRequest2Edits::MaskColumn(int entryIndex) { masked_.push_back(entryIndex); }
+
+bool VnSNMPRequest2Edits::IsMasked(int entryIndex) const {
+    return std::find(masked_.begin(), masked_.end(), entryIndex) != masked_.end();
+}
+
 std::string VnSNMPRequest2Edits::ColumnText(int entryIndex) const {
     const VnSNMPVarEntry &entry = request.varList.Item(entryIndex);
+    if (IsMasked(entryIndex))
+        return entry.value.empty() || IsNoValue(entry.value) ? std::string() : std::string(kMaskedText);
     if (entry.syntax == VN_SYNTAX_BITLIST && !IsNoValue(entry.value))
         return BitsToPortText(entry.value, true);
     return entry.value;
@@ -376,6 +384,11 @@ bool VnSNMPRequest2Edits::ReadSelectedRow() {
     for (size_t k = 0; k < columnEntries_.size(); ++k) {
         VnSNMPVarEntry &entry = request.varList.Item(columnEntries_[k]);
         const std::string text = item->ColumnText(static_cast<int>(k));
+        // A masked column holds no value to give back: the secret stays unknown.
+        if (IsMasked(columnEntries_[k])) {
+            entry.value.clear();
+            continue;
+        }
         entry.value = entry.syntax == VN_SYNTAX_BITLIST && !IsNoValue(text) ? HexInBrackets(text) : text;
     }
     return true;

@@ -84,6 +84,10 @@ public:
     // Keeps the column of a shown entry at width 0 (a key the rows need but
     // the window does not show); rows never widen it.
     void KeepColumnHidden(int entryIndex);
+    // Shows a secret entry (a password) in the list view as kMaskedText,
+    // never in the clear; a selected row gives the entry an empty value.
+    void MaskColumn(int entryIndex);
+    static constexpr char kMaskedText[] = "********";
     // Drops every binding of the entry and restores its controls.
     void Unbind(int index);
     void EnableControls(bool enabled);
@@ -138,6 +142,8 @@ private:
 
     std::vector<int> columnEntries_;
     std::vector<int> keptHidden_; // entries whose column stays at width 0
+    std::vector<int> masked_;     // secret entries, shown as kMaskedText
+    bool IsMasked(int entryIndex) const;
     std::vector<int> columnWidths_;
     std::vector<std::size_t> columnTextLengths_; // longest text measured per column
     QPointer<QObject> listViewAlive_;
