@@ -72,6 +72,7 @@ void TBOOTCtrlTableForm::RefreshClick() { RefreshWhenIdle(*binding_, StatusBar1-
 
 void TBOOTCtrlTableForm::AddClick() {
     dialog->SetCaption("New DHCP Control: " + deviceAddressText);
+    dialog->Prepare();
     dialog->ShowModal();
 }
 

@@ -25,9 +25,13 @@ TNewBootpCtrlForm::TNewBootpCtrlForm(TForm *owner) : TForm(owner, "NewBootpCtrlF
             OnSet();
     };
     CloseButton->OnClick = [this] { Close(); };
-    OnActivate = [this] {
-        Edit2->SetEnabled(true);
-        Edit1->SetText(kInterface);
-        Edit2->Clear();
-    };
+    OnActivate = [this] { Prepare(); };
+}
+
+void TNewBootpCtrlForm::Prepare() {
+    // A read of the relay table leaves its bound edits disabled until a row
+    // is selected: a new server is typed into an enabled, empty edit.
+    Edit2->SetEnabled(true);
+    Edit1->SetText(kInterface);
+    Edit2->Clear();
 }

@@ -21,5 +21,8 @@ public:
 
     std::function<void()> OnSet;
 
+    // Empty and ready for a new server; done on every show.
+    void Prepare();
+
     static constexpr const char *kInterface = "System";
 };
