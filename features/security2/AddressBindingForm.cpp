@@ -4,6 +4,7 @@
 #include "configwin/FeatureWindowSupport.h"
 #include "configwin/FeatureWrite.h"
 #include "configwin/TypedAddressChecks.h"
+#include "features/security2/Security2Support.h"
 #include "panel/PortSelector.h"
 #include "platform/ExtControls.h"
 #include "platform/ListView.h"
@@ -25,10 +26,7 @@ constexpr int kRequiredPortBoxes = 56;
 constexpr int kActionActiveOption = 1; // "active" of the ACL status
 
 TButton *MakeButton(TWinControl *parent, const char *name, const char *caption, int left) {
-    auto *button = new TButton(parent, name);
-    button->SetCaption(caption);
-    button->SetBounds(left, kButtonTop, 80, 25);
-    return button;
+    return AddButton(parent, name, caption, left, kButtonTop);
 }
 
 TComboBox *MakeHiddenCombo(TWinControl *parent, const char *name) {

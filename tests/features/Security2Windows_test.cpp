@@ -9,14 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
-using kxt::test::Bindings;
 using kxt::test::ModuleRun;
-using kxt::test::Sets;
+using kxt::test::SetBindingTexts;
 using kxt::test::SnmpGetValue;
 using Texts = std::vector<std::string>;
 
@@ -30,13 +30,6 @@ const std::string kGuestVlan = ENTERPRISE_ROOT ".12.30.1";
 const std::string kPortSecurityAddress = ENTERPRISE_ROOT ".11.113.1.1.2.15.4.1";
 // "System" with its length, then the server's address.
 const std::string kSystemIndex = ".6.83.121.115.116.101.109";
-
-std::vector<Texts> SetBindings(ModuleRun &run) {
-    std::vector<Texts> sets;
-    for (const auto &set : Sets(run))
-        sets.push_back(Bindings(set));
-    return sets;
-}
 
 #define ASSERT_SWITCH_RUNNING(run) ASSERT_TRUE((run).agent().running()) << (run).agent().failure()
 
@@ -84,7 +77,7 @@ close
     const std::string mode = kIpMacBinding + ".6" + row;
     // The ACL status (.7) never goes out, not even in the write after Add
     // that sends every other column.
-    EXPECT_EQ(SetBindings(run),
+    EXPECT_EQ(SetBindingTexts(run),
               (std::vector<Texts>{{mac, ports + "=8040000000000000", status + "=4"},
                                   {mac, ports + "=8000000000000000", mode + "=4", status + "=1"},
                                   {mac, ports + "=8000000000000000", status + "=6"}}));
@@ -121,7 +114,7 @@ close
 )");
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     const std::string status = kArpSpoofing + ".4.10.1.1.254.0.27.33.60.77.94";
-    EXPECT_EQ(SetBindings(run), (std::vector<Texts>{{status + "=4"}, {status + "=6"}}));
+    EXPECT_EQ(SetBindingTexts(run), (std::vector<Texts>{{status + "=4"}, {status + "=6"}}));
 }
 
 TEST(GuestVlanWindows, GuestVlanNamesAnExistingVlanAndMbaKeepsItsPasswordHidden) {
@@ -171,7 +164,7 @@ close
     EXPECT_EQ(SnmpGetValue(run, kMba + ".4.0"), "\"\"");
     // The password reached the switch, and its value appears nowhere.
     bool passwordSent = false;
-    for (const auto &set : SetBindings(run))
+    for (const auto &set : SetBindingTexts(run))
         for (const auto &binding : set) {
             EXPECT_EQ(binding.find("s3cret"), std::string::npos) << binding;
             passwordSent = passwordSent || binding.rfind(kMba + ".3.0=", 0) == 0;
@@ -218,7 +211,7 @@ expect-rows ListView1 0
 close
 )");
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
-    EXPECT_EQ(SetBindings(run), (std::vector<Texts>{{kMember + ".8.3=2", kMember + ".9.3=(hidden)", kMember + ".10.3=4"},
+    EXPECT_EQ(SetBindingTexts(run), (std::vector<Texts>{{kMember + ".8.3=2", kMember + ".9.3=(hidden)", kMember + ".10.3=4"},
                                                     {kMember + ".10.3=6"}}));
     EXPECT_EQ(SnmpGetValue(run, kCandidate + ".2.2"), "\"Lab-Switch-B\"");
 }
@@ -266,7 +259,7 @@ expect-rows ListView1 3
 close
 )");
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
-    const auto sets = SetBindings(run);
+    const auto sets = SetBindingTexts(run);
     ASSERT_EQ(sets.size(), 5u);
     EXPECT_EQ(sets[0], (Texts{kDhcpRelay + ".3" + kSystemIndex + ".10.0.0.5=4"}));
     EXPECT_EQ(sets[4], (Texts{kDhcpRelay + ".3" + kSystemIndex + ".10.0.0.5=6"}));
@@ -297,7 +290,7 @@ expect PortEdit 3
 close
 )");
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
-    const auto sets = SetBindings(run);
+    const auto sets = SetBindingTexts(run);
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(sets[0].back(), ENTERPRISE_ROOT ".11.113.1.1.2.15.3.4.0=2");
     EXPECT_NE(std::find(sets[0].begin(), sets[0].end(), ENTERPRISE_ROOT ".11.113.1.1.2.15.3.2.0=3"), sets[0].end());
