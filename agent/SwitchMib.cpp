@@ -7,6 +7,7 @@
 #include "agent/ProtocolVlanTables.h"
 #include "agent/L2PortTables.h"
 #include "agent/SecurityTables.h"
+#include "agent/Security2Tables.h"
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
@@ -163,6 +164,7 @@ void registerSwitchObjects(ObjectStore& store)
     registerProtocolVlanTables(store);
     registerL2PortTables(store);
     registerSecurityTables(store);
+    registerSecurity2Objects(store);
     // Everything else the module's windows read comes from their own descriptor tables.
     registerCatalogueObjects(store);
 }

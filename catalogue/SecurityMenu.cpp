@@ -983,7 +983,8 @@ const MenuLine kLines[] = {
     {.depth = 2,
      .caption = "DHCP Offer Permit Entry Settings ",
      .kind = MenuKind::Window,
-     .target = "TFilterDHCPPermitForm"},
+     .target = "TFilterDHCPPermitForm",
+     .title = "DHCP Offer Permit Entry Settings"},
 };
 
 } // namespace

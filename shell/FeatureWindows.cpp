@@ -2,10 +2,12 @@
 
 #include "features/l2/L2Windows.h"
 #include "features/security/SecurityWindows.h"
+#include "features/security2/Security2Windows.h"
 #include "shell/AboutForm.h"
 
 void RegisterModuleFeatureWindows() {
     RegisterFeatureWindow("TAboutForm", [](TForm *) { return std::make_unique<TAboutForm>(); });
     RegisterL2Windows();
     RegisterSecurityWindows();
+    RegisterSecurity2Windows();
 }

@@ -250,6 +250,18 @@ TEST(Scenarios, SecurityScenarioRuns) {
     EXPECT_NE(SnmpGetValue(run, ENTERPRISE_ROOT ".12.5.10.1.7.10.1.1.1.4").find("No Such Instance"), std::string::npos);
 }
 
+// The security and maintenance walk-through of tests/scripts/security2.kxs;
+// the switch ends as it began.
+TEST(Scenarios, Security2ScenarioRuns) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/security2.kxs"));
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".12.30.1.1.0"), "\"\"");
+    EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".12.8.1.4.1.2.2"), "\"Lab-Switch-B\"");
+    EXPECT_EQ(result.out.find("secret-b"), std::string::npos);
+}
+
 // "System Reset" reads a value none of its options name, so its combo box
 // shows no choice; that must neither stop the write of another row nor hide
 // a checked empty row behind a collection error.

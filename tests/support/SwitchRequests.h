@@ -43,6 +43,14 @@ inline std::vector<std::string> Bindings(const QJsonObject &request) {
     return bindings;
 }
 
+// Every set the switch received, each as its Bindings().
+inline std::vector<std::vector<std::string>> SetBindingTexts(ModuleRun &run) {
+    std::vector<std::vector<std::string>> sets;
+    for (const auto &set : Sets(run))
+        sets.push_back(Bindings(set));
+    return sets;
+}
+
 // One object's value as snmpget -Oqv prints it, without the line end.
 inline std::string SnmpGetValue(ModuleRun &run, const std::string &oid) {
     const auto result = runCommand({"snmpget", "-v2c", "-c", "public", "-Oqv", run.agent().peer(), oid});
