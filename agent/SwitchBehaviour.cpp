@@ -174,6 +174,7 @@ void SwitchBehaviour::tick()
     }
     if (linksDownFor_ > 0)
         --linksDownFor_;
+    multicast_.tick();
     std::uniform_int_distribution<int> percent(0, 99);
     // Now and then a cable is pulled or plugged in; a fixed LED status keeps the links as they are.
     if (!options_.fixedLedStatus && percent(random_) < 3) {
@@ -241,6 +242,7 @@ void SwitchBehaviour::refreshDerived()
 void SwitchBehaviour::committed(const std::vector<Change>& changes)
 {
     currentVlans_.committed(store_, changes);
+    multicast_.committed(changes);
     for (const auto& change : changes) {
         if (change.desc && oidOf(change.desc->oid) == oidOf(mib::kSystemReset)) {
             const auto* reset = store_.cell(concat(oidOf(mib::kSystemReset), {0}));
