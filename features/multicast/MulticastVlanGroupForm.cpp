@@ -184,6 +184,7 @@ void TIGMPMulticastVlanForm::btnAddClick() {
         return;
     EndWalk();
     addForm->SetCaption("IGMP Multicast VLAN Group (Add): " + DefaultSessionRecord().device.address);
+    addForm->Activated();
     addForm->ShowModal();
 }
 

@@ -29,9 +29,11 @@ public:
     TButton *btnClose;
 
     void btnAddClick();
+    // Each showing starts empty: the edits cleared and enabled, the state
+    // fixed at createAndGo.
+    void Activated();
 
 private:
-    void Activated();
     // Shows `message` and focuses `edit` when it can take the focus.
     void Refuse(TEdit *edit, const std::string &message);
     bool CheckAddress(TEdit *edit, const std::string &emptyMessage);
