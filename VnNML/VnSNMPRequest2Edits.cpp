@@ -99,8 +99,7 @@ VnSNMPRequest2Edits::~VnSNMPRequest2Edits() {
     DropPendingRows();
     for (auto &binding : bindings)
         RestoreHandlers(*binding);
-    if (listView && listViewAlive_)
-        listView->OnSelectItem = std::move(savedSelectHandler);
+    ReleaseListView();
 }
 
 // ---- binding calls ------------------------------------------------------------------
@@ -241,9 +240,14 @@ const VnOptionList *VnSNMPRequest2Edits::OptionsOf(const Binding &binding) const
 
 // ---- list view --------------------------------------------------------------------
 
-void VnSNMPRequest2Edits::BindListView(TListView *view, bool enableOnSelectRows) {
-    if (listView && listViewAlive_)
-        listView->OnSelectItem = std::move(savedSelectHandler);
+void VnSNMPRequest2Edits::ReleaseListView() {
+    if (listView && listViewAlive_ && selectHookId_)
+        listView->RemoveHook(selectHookId_);
+    selectHookId_ = 0;
+}
+
+void VnSNMPRequest2Edits::BindListView(TListView *view, bool enableOnSelectRows, WindowHandler windowHandler) {
+    ReleaseListView();
     listView = view;
     listViewAlive_ = view;
     enableOnSelect = enableOnSelectRows ? 1 : 0;
@@ -255,8 +259,9 @@ void VnSNMPRequest2Edits::BindListView(TListView *view, bool enableOnSelectRows)
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->SetGridLines(true);
     view->SetShowColumnHeaders(true);
-    savedSelectHandler = std::move(view->OnSelectItem);
-    view->OnSelectItem = [this](TListItem *item, bool selected) { ItemSelected(item, selected); };
+    selectHookId_ = view->AddSelectHook([this](TListItem *item, bool selected) { ItemSelected(item, selected); },
+                                        windowHandler == WindowHandler::BeforeBinding ? ListHookOrder::AfterHandler
+                                                                                      : ListHookOrder::BeforeHandler);
     RebuildColumns();
 }
 

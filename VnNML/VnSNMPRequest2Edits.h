@@ -79,8 +79,13 @@ public:
     void BindPart(int index, const PartSpec &part, const std::vector<TControl *> &controls,
                   const std::string &format = {});
     // Read-only report view with whole-row selection; columns for the
-    // hidden entries first, then the shown ones.
-    void BindListView(TListView *view, bool enableOnSelect = true);
+    // hidden entries first, then the shown ones. The binding follows the
+    // selection through a hook of the view; `windowHandler` says whether the
+    // view's own OnSelectItem runs before the binding shows the row (the
+    // default) or after it (to undo what the binding did, such as enabling).
+    enum class WindowHandler { BeforeBinding, AfterBinding };
+    void BindListView(TListView *view, bool enableOnSelect = true,
+                      WindowHandler windowHandler = WindowHandler::BeforeBinding);
     // Keeps the column of a shown entry at width 0 (a key the rows need but
     // the window does not show); rows never widen it.
     void KeepColumnHidden(int entryIndex);
@@ -108,6 +113,8 @@ public:
 
     Closure onBeforeGet;
     Closure onAfterGet;
+    // Run before the binding shows a selected row (kept for windows that
+    // hand the binding a handler of their own).
     std::function<void(TListItem *, bool)> savedSelectHandler;
     TListView *listView = nullptr;
     std::vector<std::unique_ptr<Binding>> bindings;
@@ -137,6 +144,7 @@ private:
     void GrowColumns(const std::vector<std::string> &texts);
     void FlushRows();
     void DropPendingRows();
+    void ReleaseListView();
     std::string ColumnText(int entryIndex) const;
     bool IsMasked(int entryIndex) const;
     // What a masked column shows for a value, whatever its length.
@@ -150,6 +158,7 @@ private:
     std::vector<int> columnWidths_;
     std::vector<std::size_t> columnTextLengths_; // longest text measured per column
     QPointer<QObject> listViewAlive_;
+    int selectHookId_ = 0;
     qint64 lastRepaintMs_ = 0;
     QList<QTreeWidgetItem *> pendingRows_; // made, not yet in the view
     // Values as the window last had them, for port-list edits of a value

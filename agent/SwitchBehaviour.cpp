@@ -178,6 +178,7 @@ void SwitchBehaviour::tick()
     if (linksDownFor_ > 0)
         --linksDownFor_;
     security2_.tick();
+    multicast_.tick();
     std::uniform_int_distribution<int> percent(0, 99);
     // Now and then a cable is pulled or plugged in; a fixed LED status keeps the links as they are.
     if (!options_.fixedLedStatus && percent(random_) < 3) {
@@ -251,6 +252,7 @@ void SwitchBehaviour::committed(const std::vector<Change>& changes)
     for (const auto& activity : store_.activities())
         activity->committed(store_, changes);
     security2_.committed(changes);
+    multicast_.committed(changes);
     for (const auto& change : changes) {
         if (change.desc && oidOf(change.desc->oid) == oidOf(mib::kSystemReset)) {
             const auto* reset = store_.cell(concat(oidOf(mib::kSystemReset), {0}));

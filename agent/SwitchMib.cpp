@@ -8,6 +8,7 @@
 #include "agent/L2PortTables.h"
 #include "agent/SecurityTables.h"
 #include "agent/Security2Tables.h"
+#include "agent/MulticastTables.h"
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
@@ -165,6 +166,7 @@ void registerSwitchObjects(ObjectStore& store)
     registerL2PortTables(store);
     registerSecurityTables(store);
     registerSecurity2Objects(store);
+    registerMulticastTables(store);
     // Everything else the module's windows read comes from their own descriptor tables.
     registerCatalogueObjects(store);
 }

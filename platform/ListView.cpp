@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -164,17 +165,56 @@ void TListView::SetGridLines(bool on) {
     viewport()->update();
 }
 
+int TListView::AddSelectHook(std::function<void(TListItem *, bool)> hook, ListHookOrder order) {
+    hooks_.push_back(Hook{nextHookId_, order, std::move(hook), {}});
+    return nextHookId_++;
+}
+
+int TListView::AddClickHook(std::function<void()> hook, ListHookOrder order) {
+    hooks_.push_back(Hook{nextHookId_, order, {}, std::move(hook)});
+    return nextHookId_++;
+}
+
+void TListView::RemoveHook(int id) {
+    std::erase_if(hooks_, [id](const Hook &hook) { return hook.id == id; });
+}
+
+// Hooks run on copies: a hook may add or remove hooks while it runs.
+void TListView::RaiseSelect(TListItem *item, bool selected) {
+    const std::vector<Hook> hooks = hooks_;
+    for (const Hook &hook : hooks)
+        if (hook.order == ListHookOrder::BeforeHandler)
+            RaiseEvent(hook.select, item, selected);
+    RaiseEvent(OnSelectItem, item, selected);
+    for (const Hook &hook : hooks)
+        if (hook.order == ListHookOrder::AfterHandler)
+            RaiseEvent(hook.select, item, selected);
+}
+
+void TListView::RaiseClick() {
+    const std::vector<Hook> hooks = hooks_;
+    for (const Hook &hook : hooks)
+        if (hook.order == ListHookOrder::BeforeHandler)
+            RaiseEvent(hook.click);
+    RaiseEvent(OnClick);
+    for (const Hook &hook : hooks)
+        if (hook.order == ListHookOrder::AfterHandler)
+            RaiseEvent(hook.click);
+}
+
+bool TListView::HasClickListeners() const {
+    return OnClick || std::any_of(hooks_.begin(), hooks_.end(), [](const Hook &hook) { return bool(hook.click); });
+}
+
 void TListView::SelectionChanged(const QItemSelection &selected, const QItemSelection &deselected) {
-    if (OnSelectItem) {
-        for (const QModelIndex &index : deselected.indexes())
-            if (index.column() == 0)
-                if (auto *item = Item(index.row()))
-                    RaiseEvent(OnSelectItem, item, false);
-        for (const QModelIndex &index : selected.indexes())
-            if (index.column() == 0)
-                if (auto *item = Item(index.row()))
-                    RaiseEvent(OnSelectItem, item, true);
-    }
+    for (const QModelIndex &index : deselected.indexes())
+        if (index.column() == 0)
+            if (auto *item = Item(index.row()))
+                RaiseSelect(item, false);
+    for (const QModelIndex &index : selected.indexes())
+        if (index.column() == 0)
+            if (auto *item = Item(index.row()))
+                RaiseSelect(item, true);
     Changed();
 }
 
@@ -193,9 +233,9 @@ bool TListView::viewportEvent(QEvent *event) {
         // The release that ends a double click is not another click.
         if (std::exchange(afterDoubleClick_, false))
             break;
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && OnClick) {
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && HasClickListeners()) {
             const bool handled = QTreeWidget::viewportEvent(event);
-            RaiseEvent(OnClick);
+            RaiseClick();
             return handled;
         }
         break;

@@ -7,8 +7,13 @@
 #include <QTreeWidget>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class TListView;
+
+// Where a hook runs relative to the window's own handler of the same event.
+enum class ListHookOrder { BeforeHandler, AfterHandler };
 
 // One row: the caption is column 0, sub-item i is column i + 1.
 class TListItem : public QTreeWidgetItem {
@@ -80,6 +85,14 @@ public:
     // OnClick fires for clicks on rows and on empty space (which clears the
     // selection); OnDblClick and OnMouseMove report the item area.
 
+    // Hooks let another party (a control binding) follow the selection and
+    // the clicks without taking the window's handlers, so either side may be
+    // set first; each runs before or after OnSelectItem / OnClick as added.
+    // Returns an id for RemoveHook.
+    int AddSelectHook(std::function<void(TListItem *item, bool selected)> hook, ListHookOrder order);
+    int AddClickHook(std::function<void()> hook, ListHookOrder order);
+    void RemoveHook(int id);
+
 protected:
     bool ClickFromMouse() const override { return false; }
     bool viewportEvent(QEvent *event) override;
@@ -87,7 +100,18 @@ protected:
 private:
     void SelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void Changed();
+    void RaiseSelect(TListItem *item, bool selected);
+    void RaiseClick();
+    bool HasClickListeners() const;
 
+    struct Hook {
+        int id = 0;
+        ListHookOrder order = ListHookOrder::AfterHandler;
+        std::function<void(TListItem *, bool)> select;
+        std::function<void()> click;
+    };
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
     bool gridLines_ = false;
     bool afterDoubleClick_ = false;
 };

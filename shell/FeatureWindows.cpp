@@ -3,6 +3,7 @@
 #include "features/l2/L2Windows.h"
 #include "features/security/SecurityWindows.h"
 #include "features/security2/Security2Windows.h"
+#include "features/multicast/MulticastWindows.h"
 #include "shell/AboutForm.h"
 
 void RegisterModuleFeatureWindows() {
@@ -10,4 +11,5 @@ void RegisterModuleFeatureWindows() {
     RegisterL2Windows();
     RegisterSecurityWindows();
     RegisterSecurity2Windows();
+    RegisterMulticastWindows();
 }

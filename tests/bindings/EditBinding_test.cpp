@@ -346,4 +346,44 @@ TEST_F(EditBindingTest, MaskedColumnNeverHoldsTheSecret) {
     EXPECT_EQ(list.Item(0).value, "radius");
 }
 
+// The window's own selection handler runs before the binding shows the row
+// by default, or after it when the window undoes what the binding did.
+TEST_F(EditBindingTest, WindowSelectionHandlerRunsBeforeOrAfterTheBinding) {
+    for (const auto order : {VnSNMPRequest2Edits::WindowHandler::BeforeBinding,
+                             VnSNMPRequest2Edits::WindowHandler::AfterBinding}) {
+        auto fresh = std::make_unique<ExposedBinding>(form.get());
+        fresh->request.varList = VnSNMPVarList(kPorts, MVT_FMV, 1);
+        auto *view = new TListView(form.get(), "LV_Order");
+        auto *members = new TEdit(form.get(), "ED_Order");
+        std::string seen;
+        fresh->BindListView(view, true, order);
+        // Set after binding: the binding keeps following the selection.
+        view->OnSelectItem = [&](TListItem *, bool selected) {
+            if (selected) {
+                seen = members->Text() + (members->Enabled() ? "/on" : "/off");
+                members->SetEnabled(false);
+            }
+        };
+        fresh->BindEdit(1, "%s", {members});
+        fresh->BeforeGet();
+        fresh->request.varList.Item(0).value = "1";
+        fresh->request.varList.Item(1).value = "E8";
+        fresh->RowReceived();
+        fresh->AfterGet();
+        form->ShowForm();
+        ClickListRow(*view, 0);
+        if (order == VnSNMPRequest2Edits::WindowHandler::BeforeBinding) {
+            EXPECT_EQ(seen, "/off");
+            EXPECT_TRUE(members->Enabled());
+        } else {
+            EXPECT_EQ(seen, "1-3,5/on");
+            EXPECT_FALSE(members->Enabled());
+        }
+        EXPECT_EQ(members->Text(), "1-3,5");
+        fresh.reset();
+        delete view;
+        delete members;
+    }
+}
+
 } // namespace

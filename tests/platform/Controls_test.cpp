@@ -204,6 +204,31 @@ TEST_F(ListViewTest, SelectionByCodeAndClearingRaiseSelectEvents) {
     EXPECT_EQ(view->ItemCount(), 0);
 }
 
+TEST_F(ListViewTest, HooksRunBeforeOrAfterTheWindowHandlersAsAdded) {
+    const int before = view->AddSelectHook(
+        [this](TListItem *item, bool selected) { log += std::string("B") + (selected ? "+" : "-") + item->Caption() + ";"; },
+        ListHookOrder::BeforeHandler);
+    view->AddSelectHook([this](TListItem *item, bool) { log += "A" + item->Caption() + ";"; },
+                        ListHookOrder::AfterHandler);
+    view->AddClickHook([this] { log += "Bclick;"; }, ListHookOrder::BeforeHandler);
+    view->AddClickHook([this] { log += "Aclick;"; }, ListHookOrder::AfterHandler);
+    ClickListRow(*view, 1);
+    EXPECT_EQ(log, "B+2;+2;A2;Bclick;click;Aclick;");
+    log.clear();
+    view->RemoveHook(before);
+    view->SetItemIndex(0);
+    EXPECT_EQ(log, "-2;A2;+1;A1;");
+}
+
+TEST_F(ListViewTest, ClickHookFiresWithoutAWindowHandler) {
+    view->OnClick = nullptr;
+    int clicks = 0;
+    view->AddClickHook([&] { ++clicks; }, ListHookOrder::AfterHandler);
+    ClickListRow(*view, 0);
+    ClickListRow(*view, -1);
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(ListViewTest, HintIsPlainTextAndMouseMoveFindsTheRow) {
     int row = -2;
     view->OnMouseMove = [&](int x, int y) {

@@ -262,6 +262,22 @@ TEST(Scenarios, Security2ScenarioRuns) {
     EXPECT_EQ(result.out.find("secret-b"), std::string::npos);
 }
 
+// The multicast walk-through of tests/scripts/multicast.kxs, after the switch
+// has heard a group and a query router.
+TEST(Scenarios, MulticastScenarioRuns) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    for (const char *join : {"igmp-router vlan=1 port=5", "igmp vlan=1 group=239.1.1.1 port=3",
+                             "igmp vlan=1 group=239.1.1.1 port=4 mode=exclude"})
+        ASSERT_EQ(kxt::test::runCommand({"snmpset", "-v2c", "-c", "private", run.agent().peer(), ENTERPRISE_ROOT ".999.1.1.0",
+                              "s", join})
+                      .exitCode,
+                  0);
+    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/multicast.kxs"));
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".11.113.1.1.2.7.9.1.4.100.239.10.0.1.239.10.0.99"), "1");
+}
+
 // "System Reset" reads a value none of its options name, so its combo box
 // shows no choice; that must neither stop the write of another row nor hide
 // a checked empty row behind a collection error.
