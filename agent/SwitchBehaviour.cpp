@@ -57,6 +57,7 @@ void SwitchBehaviour::populate()
 {
     addPortRows();
     fillForwardingTable(options_.fdbEntries.value_or(kPortCount));
+    lldpNeighbours_.populate(uptimeTicks());
     refreshDerived();
 }
 
@@ -199,6 +200,7 @@ void SwitchBehaviour::tick()
         updatePort(port);
     }
     updateLeds();
+    lldpNeighbours_.tick(uptimeTicks());
 }
 
 void SwitchBehaviour::reboot()

@@ -2,6 +2,7 @@
 // What the simulated KXT-5110 does on its own: links come up and go down,
 // traffic moves the interface counters, the front-panel LEDs follow the links,
 // the current VLAN table follows the static one, and a reset reboots it.
+#include "agent/LldpTables.h"
 #include "agent/SetTransaction.h"
 #include "agent/VlanRules.h"
 
@@ -61,6 +62,7 @@ private:
     std::chrono::steady_clock::time_point bootTime_;
     std::vector<Port> ports_;
     CurrentVlans currentVlans_;
+    LldpNeighbours lldpNeighbours_{store_};
     std::map<unsigned, std::uint64_t> learnedPerFdb_;  // counted once, when the table is filled
     int rebootPending_ = 0;  // warm/cold start requested; acts at the next tick
     int linksDownFor_ = 0;   // ticks left with all links down after a reboot
