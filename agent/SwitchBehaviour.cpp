@@ -58,6 +58,7 @@ void SwitchBehaviour::populate()
 {
     addPortRows();
     fillForwardingTable(options_.fdbEntries.value_or(kPortCount));
+    lldpNeighbours_.populate(uptimeTicks());
     refreshDerived();
 }
 
@@ -206,6 +207,7 @@ void SwitchBehaviour::tick()
     advanceL2PortCounters(store_);
     refreshL2PortState(store_);
     updateLeds();
+    lldpNeighbours_.tick(uptimeTicks());
 }
 
 void SwitchBehaviour::reboot()

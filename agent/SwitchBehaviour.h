@@ -4,6 +4,7 @@
 // the current VLAN table follows the static one, and a reset reboots it.
 #include "agent/Security2Tables.h"
 #include "agent/MulticastTables.h"
+#include "agent/LldpTables.h"
 #include "agent/SetTransaction.h"
 #include "agent/VlanRules.h"
 
@@ -65,6 +66,7 @@ private:
     CurrentVlans currentVlans_;
     Security2Behaviour security2_{store_};
     MulticastLearning multicast_{store_};
+    LldpNeighbours lldpNeighbours_{store_};
     std::map<unsigned, std::uint64_t> learnedPerFdb_;  // counted once, when the table is filled
     int rebootPending_ = 0;  // warm/cold start requested; acts at the next tick
     int linksDownFor_ = 0;   // ticks left with all links down after a reboot

@@ -9,6 +9,7 @@
 #include "agent/SecurityTables.h"
 #include "agent/Security2Tables.h"
 #include "agent/MulticastTables.h"
+#include "agent/LldpTables.h"
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
@@ -167,6 +168,7 @@ void registerSwitchObjects(ObjectStore& store)
     registerSecurityTables(store);
     registerSecurity2Objects(store);
     registerMulticastTables(store);
+    registerLldpObjects(store);
     // Everything else the module's windows read comes from their own descriptor tables.
     registerCatalogueObjects(store);
 }

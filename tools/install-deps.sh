@@ -9,6 +9,7 @@ packages=(
   libsnmp-dev snmp snmpd
   libgtest-dev
   xvfb xauth
+  lldpd
 )
 
 missing=()
