@@ -5,6 +5,7 @@
 #include "agent/VlanRules.h"
 #include "agent/ForwardingTables.h"
 #include "agent/ProtocolVlanTables.h"
+#include "agent/SystemServiceTables.h"
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
@@ -159,6 +160,7 @@ void registerSwitchObjects(ObjectStore& store)
         store.addTable(*table);
     registerForwardingTables(store);
     registerProtocolVlanTables(store);
+    registerSystemServiceObjects(store);
     // Everything else the module's windows read comes from their own descriptor tables.
     registerCatalogueObjects(store);
 }

@@ -9,6 +9,7 @@ packages=(
   libsnmp-dev snmp snmpd
   libgtest-dev
   xvfb xauth
+  libcurl4-openssl-dev tftpd-hpa python3-aiosmtpd
 )
 
 missing=()
