@@ -23,16 +23,6 @@ const std::string kOpenLogServers =
     "menu \"Basic Configuration\" \"System Log Management\" \"Host Table\"\n  wait-idle\n";
 const std::string kOpenSmtp = "menu \"Basic Configuration\" \"SMTP Management\" \"Global Settings\"\n  wait-idle\n";
 
-std::string Hex(const std::string &text) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (unsigned char c : text) {
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
-    return hex;
-}
-
 TEST(UpdateFilesWindow, StartDownloadsTheFileAndTheWindowFollowsTheTransferToItsEnd) {
     TftpPeer server;
     ASSERT_TRUE(server.running());
@@ -134,7 +124,7 @@ TEST(UpdateFilesWindow, TickedFieldsAreCheckedAndNothingTickedSendsNothing) {
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     const auto sets = Sets(run);
     ASSERT_EQ(sets.size(), 1u);
-    EXPECT_EQ(Bindings(sets[0]), (std::vector<std::string>{kFile + ".5.1=" + Hex("../secret")}));
+    EXPECT_EQ(Bindings(sets[0]), (std::vector<std::string>{kFile + ".5.1=2E2E2F736563726574" /* ../secret */}));
 }
 
 TEST(LogServerWindow, AddedServerGetsTheSwitchsLogLinesAndSetAndDeleteActOnTheSelectedRow) {
