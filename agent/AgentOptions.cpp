@@ -13,7 +13,8 @@ const char* agentUsage()
     return "usage: kxt5110-sim [--listen ADDR:PORT] [--allow-remote] [--read-community TEXT]\n"
            "       [--write-community TEXT] [--user NAME:AUTH:AUTHPASS:PRIV:PRIVPASS]...\n"
            "       [--state-dir DIR] [--log FILE] [--led-status HEX] [--fdb-entries N]\n"
-           "       [--fault drop=PERCENT|delay=MS|loop-walk=OID|wrong-type=OID|huge-value=OID|v1-echo]...\n";
+           "       [--fault drop=PERCENT|delay=MS|loop-walk=OID|wrong-type=OID|huge-value=OID|v1-echo]...\n"
+           "       [--tftp-port N]\n";
 }
 
 std::string AgentOptions::transportSpec() const
@@ -176,6 +177,10 @@ AgentOptions parseAgentOptions(const std::vector<std::string>& args)
             options.fdbEntries = parseUnsigned(value(), "--fdb-entries", 1'000'000);
         else if (arg == "--fault")
             parseFault(options.faults, value());
+        // --- maintenance services ---
+        else if (arg == "--tftp-port")
+            options.tftpPort = parseUnsigned(value(), "--tftp-port", 65535);
+        // --- end maintenance services ---
         else
             throw UsageError("unknown option \"" + arg + "\"");
     }

@@ -39,6 +39,9 @@ struct AgentOptions {
     std::optional<std::string> ledStatus;  // bytes
     std::optional<unsigned> fdbEntries;
     FaultSpec faults;
+    // --- maintenance services ---
+    unsigned tftpPort = 69;  // port of the file servers the update-file slots name
+    // --- end maintenance services ---
 
     std::string transportSpec() const;  // "udp:127.0.0.1:16100" / "udp6:[::1]:16100"
 };

@@ -313,6 +313,8 @@ void SnmpAgent::prepareStateDir()
     stateFile_ = std::make_unique<StateFile>(stateDir_ + "/switch-state.conf");
     if (stateFile_->load(store_))
         behaviour_->refreshDerived();
+    services_ = std::make_unique<SystemServices>(
+        store_, SystemServiceOptions{stateDir_ + "/files", options_.tftpPort, OutboundPolicy::from(options_)});
 }
 
 void SnmpAgent::writeConfiguration()
@@ -443,7 +445,12 @@ void SnmpAgent::stop()
     }
 }
 
-void SnmpAgent::onTick() { behaviour_->tick(); }
+void SnmpAgent::onTick()
+{
+    behaviour_->tick();
+    if (services_)
+        services_->poll();
+}
 
 int SnmpAgent::onPacket(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu)
 {
@@ -675,6 +682,8 @@ void SnmpAgent::answerSet(netsnmp_agent_request_info* info, netsnmp_request_info
     case MODE_SET_COMMIT:
         if (pendingSet_) {
             behaviour_->committed(pendingSet_->changes());
+            if (services_)
+                services_->committed(pendingSet_->changes());
             try {
                 stateFile_->save(store_);
             } catch (const std::exception& error) {
@@ -698,6 +707,8 @@ void SnmpAgent::answerSet(netsnmp_agent_request_info* info, netsnmp_request_info
 int SnmpAgent::onRequests(netsnmp_agent_request_info* info, netsnmp_request_info* requests)
 {
     behaviour_->beforeRequest();
+    if (services_)
+        services_->poll();
     if (exchange_)
         exchange_->handled = true;
     switch (info->mode) {

@@ -7,6 +7,7 @@
 #include "agent/SetTransaction.h"
 #include "agent/StateFile.h"
 #include "agent/SwitchBehaviour.h"
+#include "agent/SystemServices.h"
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
@@ -54,6 +55,7 @@ private:
     bool temporaryStateDir_ = false;
     ObjectStore store_;
     std::unique_ptr<SwitchBehaviour> behaviour_;
+    std::unique_ptr<SystemServices> services_;  // file transfers, mail, system log
     std::unique_ptr<StateFile> stateFile_;
     std::unique_ptr<RequestLog> log_;
     std::unique_ptr<SetTransaction> pendingSet_;

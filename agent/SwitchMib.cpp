@@ -10,6 +10,7 @@
 #include "agent/Security2Tables.h"
 #include "agent/MulticastTables.h"
 #include "agent/LldpTables.h"
+#include "agent/SystemServiceTables.h"
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
@@ -169,6 +170,7 @@ void registerSwitchObjects(ObjectStore& store)
     registerSecurity2Objects(store);
     registerMulticastTables(store);
     registerLldpObjects(store);
+    registerSystemServiceObjects(store);
     // Everything else the module's windows read comes from their own descriptor tables.
     registerCatalogueObjects(store);
 }

@@ -4,6 +4,7 @@
 #include "features/security/SecurityWindows.h"
 #include "features/security2/Security2Windows.h"
 #include "features/multicast/MulticastWindows.h"
+#include "features/system/SystemWindows.h"
 #include "shell/AboutForm.h"
 
 void RegisterModuleFeatureWindows() {
@@ -12,4 +13,5 @@ void RegisterModuleFeatureWindows() {
     RegisterSecurityWindows();
     RegisterSecurity2Windows();
     RegisterMulticastWindows();
+    RegisterSystemWindows();
 }

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev
   xvfb xauth
   lldpd
+  libcurl4-openssl-dev tftpd-hpa python3-aiosmtpd
 )
 
 missing=()

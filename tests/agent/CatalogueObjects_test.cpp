@@ -116,11 +116,13 @@ protected:
     SimAgent agent_;
 };
 
-// Columns of tables whose rows are those of another table that the switch
-// starts without: the group priorities of the protocol-VLAN port entries.
+// Columns of tables the switch starts without rows: the group priorities of
+// the protocol-VLAN port entries (rows of another table), the SMTP mail
+// receivers (the operator adds them).
 bool startsEmpty(const char* column)
 {
-    return std::string(column) == ENTERPRISE_ROOT ".12.16.1.2.1.1";
+    const std::string oid(column);
+    return oid == ENTERPRISE_ROOT ".12.16.1.2.1.1" || oid.starts_with(ENTERPRISE_ROOT ".12.29.3.1.1.");
 }
 
 TEST_F(CatalogueObjects, EveryListOfEveryWindowIsServed)

@@ -278,6 +278,16 @@ TEST(Scenarios, MulticastScenarioRuns) {
     EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".11.113.1.1.2.7.9.1.4.100.239.10.0.1.239.10.0.99"), "1");
 }
 
+// The update-file, log server and SMTP walk-through of tests/scripts/system-files.kxs.
+TEST(Scenarios, SystemFilesScenarioRuns) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/system-files.kxs"));
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".12.1.2.1.1.3.1"), "10.1.1.1");
+    EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".12.29.1.4.0"), "\"switch@example.net\"");
+}
+
 // "System Reset" reads a value none of its options name, so its combo box
 // shows no choice; that must neither stop the write of another row nor hide
 // a checked empty row behind a collection error.
