@@ -13,7 +13,8 @@ const char* agentUsage()
     return "usage: kxt5110-sim [--listen ADDR:PORT] [--allow-remote] [--read-community TEXT]\n"
            "       [--write-community TEXT] [--user NAME:AUTH:AUTHPASS:PRIV:PRIVPASS]...\n"
            "       [--state-dir DIR] [--log FILE] [--led-status HEX] [--fdb-entries N]\n"
-           "       [--fault drop=PERCENT|delay=MS|loop-walk=OID|wrong-type=OID|huge-value=OID|v1-echo]...\n";
+           "       [--fault drop=PERCENT|delay=MS|loop-walk=OID|wrong-type=OID|huge-value=OID|v1-echo]...\n"
+           "       [--sntp-port N]\n";
 }
 
 std::string AgentOptions::transportSpec() const
@@ -176,6 +177,8 @@ AgentOptions parseAgentOptions(const std::vector<std::string>& args)
             options.fdbEntries = parseUnsigned(value(), "--fdb-entries", 1'000'000);
         else if (arg == "--fault")
             parseFault(options.faults, value());
+        else if (arg == "--sntp-port")
+            options.sntpPort = parseUnsigned(value(), "--sntp-port", 65535);
         else
             throw UsageError("unknown option \"" + arg + "\"");
     }

@@ -39,6 +39,8 @@ struct AgentOptions {
     std::optional<std::string> ledStatus;  // bytes
     std::optional<unsigned> fdbEntries;
     FaultSpec faults;
+    // The port the switch's SNTP client queries its servers on (tests use their own).
+    unsigned sntpPort = 123;
 
     std::string transportSpec() const;  // "udp:127.0.0.1:16100" / "udp6:[::1]:16100"
 };

@@ -5,6 +5,9 @@
 #include "agent/VlanRules.h"
 #include "agent/ForwardingTables.h"
 #include "agent/ProtocolVlanTables.h"
+#include "agent/AddressTables.h"
+#include "agent/SwitchClock.h"
+#include "agent/TimeRangeTables.h"
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
@@ -159,6 +162,7 @@ void registerSwitchObjects(ObjectStore& store)
         store.addTable(*table);
     registerForwardingTables(store);
     registerProtocolVlanTables(store);
+    registerTimeObjects(store); registerAddressTables(store); registerTimeRangeTables(store);
     // Everything else the module's windows read comes from their own descriptor tables.
     registerCatalogueObjects(store);
 }
