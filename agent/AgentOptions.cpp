@@ -14,7 +14,7 @@ const char* agentUsage()
            "       [--write-community TEXT] [--user NAME:AUTH:AUTHPASS:PRIV:PRIVPASS]...\n"
            "       [--state-dir DIR] [--log FILE] [--led-status HEX] [--fdb-entries N]\n"
            "       [--fault drop=PERCENT|delay=MS|loop-walk=OID|wrong-type=OID|huge-value=OID|v1-echo]...\n"
-           "       [--tftp-port N]\n";
+           "       [--tftp-port N] [--sntp-port N]\n";
 }
 
 std::string AgentOptions::transportSpec() const
@@ -181,6 +181,8 @@ AgentOptions parseAgentOptions(const std::vector<std::string>& args)
         else if (arg == "--tftp-port")
             options.tftpPort = parseUnsigned(value(), "--tftp-port", 65535);
         // --- end maintenance services ---
+        else if (arg == "--sntp-port")
+            options.sntpPort = parseUnsigned(value(), "--sntp-port", 65535);
         else
             throw UsageError("unknown option \"" + arg + "\"");
     }

@@ -42,6 +42,8 @@ struct AgentOptions {
     // --- maintenance services ---
     unsigned tftpPort = 69;  // port of the file servers the update-file slots name
     // --- end maintenance services ---
+    // The port the switch's SNTP client queries its servers on (tests use their own).
+    unsigned sntpPort = 123;
 
     std::string transportSpec() const;  // "udp:127.0.0.1:16100" / "udp6:[::1]:16100"
 };

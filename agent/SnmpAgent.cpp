@@ -258,6 +258,8 @@ SnmpAgent::SnmpAgent(AgentOptions options) : options_(std::move(options))
     BehaviourOptions behaviour;
     behaviour.fixedLedStatus = options_.ledStatus;
     behaviour.fdbEntries = options_.fdbEntries;
+    behaviour.sntp.port = options_.sntpPort;
+    behaviour.sntp.policy = OutboundPolicy::from(options_);
     behaviour_ = std::make_unique<SwitchBehaviour>(store_, behaviour);
     behaviour_->populate();
     if (options_.logFile)
@@ -706,9 +708,14 @@ void SnmpAgent::answerSet(netsnmp_agent_request_info* info, netsnmp_request_info
 
 int SnmpAgent::onRequests(netsnmp_agent_request_info* info, netsnmp_request_info* requests)
 {
-    behaviour_->beforeRequest();
-    if (services_)
-        services_->poll();
+    // Once per request: the later phases of a set must see what its first
+    // phase checked, not values refreshed in between.
+    if (info->mode == MODE_GET || info->mode == MODE_GETNEXT || info->mode == MODE_GETBULK ||
+        info->mode == MODE_SET_RESERVE1) {
+        behaviour_->beforeRequest();
+        if (services_)
+            services_->poll();
+    }
     if (exchange_)
         exchange_->handled = true;
     switch (info->mode) {

@@ -2,6 +2,7 @@
 
 #include "agent/L2PortTables.h"
 #include "agent/SwitchMib.h"
+#include "agent/TimeRangeTables.h"
 
 namespace kxt::agent {
 
@@ -24,7 +25,8 @@ std::string macOf(std::uint32_t tail)
 }  // namespace
 
 SwitchBehaviour::SwitchBehaviour(ObjectStore& store, BehaviourOptions options)
-    : store_(store), options_(std::move(options)), random_(options_.seed), bootTime_(std::chrono::steady_clock::now())
+    : store_(store), options_(std::move(options)), random_(options_.seed), bootTime_(std::chrono::steady_clock::now()),
+      clock_(store, options_.sntp)
 {
     // A mix of what the front panel can show: gigabit full and half duplex,
     // 100 and 10 Mbit/s, two ports without a link, fibre on combo port 9.
@@ -166,12 +168,14 @@ void SwitchBehaviour::beforeRequest()
     // Runs before every request: the instance OID is worked out once.
     static const Oid sysUpTime = concat(oidOf(mib::kSysUpTime), {0});
     store_.put(sysUpTime, Value::ofNumber(kTimeTicks, uptimeTicks()));
+    clock_.beforeRequest(std::chrono::steady_clock::now() - bootTime_);
 }
 
 void SwitchBehaviour::tick()
 {
     for (const auto& activity : store_.activities())
         activity->tick(store_);
+    clock_.tick();
     if (rebootPending_) {
         reboot();
         return;
@@ -255,6 +259,8 @@ void SwitchBehaviour::committed(const std::vector<Change>& changes)
         activity->committed(store_, changes);
     security2_.committed(changes);
     multicast_.committed(changes);
+    clock_.committed(changes);
+    normalizeTimeRanges(store_, changes);
     for (const auto& change : changes) {
         if (change.desc && oidOf(change.desc->oid) == oidOf(mib::kSystemReset)) {
             const auto* reset = store_.cell(concat(oidOf(mib::kSystemReset), {0}));

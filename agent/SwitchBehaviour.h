@@ -6,6 +6,7 @@
 #include "agent/MulticastTables.h"
 #include "agent/LldpTables.h"
 #include "agent/SetTransaction.h"
+#include "agent/SwitchClock.h"
 #include "agent/VlanRules.h"
 
 #include <chrono>
@@ -19,6 +20,7 @@ struct BehaviourOptions {
     std::optional<std::string> fixedLedStatus;  // bytes; freezes the links too
     std::optional<unsigned> fdbEntries;
     unsigned seed = std::random_device{}();
+    SntpOptions sntp;
 };
 
 class SwitchBehaviour {
@@ -70,6 +72,7 @@ private:
     std::map<unsigned, std::uint64_t> learnedPerFdb_;  // counted once, when the table is filled
     int rebootPending_ = 0;  // warm/cold start requested; acts at the next tick
     int linksDownFor_ = 0;   // ticks left with all links down after a reboot
+    SwitchClock clock_;
 };
 
 }  // namespace kxt::agent

@@ -11,6 +11,9 @@
 #include "agent/MulticastTables.h"
 #include "agent/LldpTables.h"
 #include "agent/SystemServiceTables.h"
+#include "agent/AddressTables.h"
+#include "agent/SwitchClock.h"
+#include "agent/TimeRangeTables.h"
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
@@ -171,6 +174,7 @@ void registerSwitchObjects(ObjectStore& store)
     registerMulticastTables(store);
     registerLldpObjects(store);
     registerSystemServiceObjects(store);
+    registerTimeObjects(store); registerAddressTables(store); registerTimeRangeTables(store);
     // Everything else the module's windows read comes from their own descriptor tables.
     registerCatalogueObjects(store);
 }

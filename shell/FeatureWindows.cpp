@@ -5,6 +5,7 @@
 #include "features/security2/Security2Windows.h"
 #include "features/multicast/MulticastWindows.h"
 #include "features/system/SystemWindows.h"
+#include "features/system/TimeWindows.h"
 #include "shell/AboutForm.h"
 
 void RegisterModuleFeatureWindows() {
@@ -14,4 +15,5 @@ void RegisterModuleFeatureWindows() {
     RegisterSecurity2Windows();
     RegisterMulticastWindows();
     RegisterSystemWindows();
+    RegisterTimeWindows();
 }
