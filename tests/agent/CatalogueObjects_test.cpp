@@ -120,7 +120,9 @@ protected:
 // starts without: the group priorities of the protocol-VLAN port entries.
 bool startsEmpty(const char* column)
 {
-    return std::string(column) == ENTERPRISE_ROOT ".12.16.1.2.1.1";
+    // The hosts IGMP snooping learned: none before a host reports.
+    return std::string(column) == ENTERPRISE_ROOT ".12.16.1.2.1.1" ||
+           std::string(column) == ENTERPRISE_ROOT ".11.113.1.1.2.7.13.1.4";
 }
 
 TEST_F(CatalogueObjects, EveryListOfEveryWindowIsServed)
