@@ -3,8 +3,8 @@
 #include "VnNML/VnSNMPRequest2Edits.h"
 #include "VnNML/core/VnEnterprise.h"
 #include "configwin/FeatureWindowSupport.h"
-#include "configwin/TypedAddressChecks.h"
 #include "configwin/TypedInputChecks.h"
+#include "features/multicast/MulticastWindowSupport.h"
 #include "platform/ExtControls.h"
 #include "platform/Services.h"
 #include "platform/StdControls.h"
@@ -67,33 +67,20 @@ TIGMPSnoopingClearDnyIpMultForm::TIGMPSnoopingClearDnyIpMultForm(TForm *owner)
 
 TIGMPSnoopingClearDnyIpMultForm::~TIGMPSnoopingClearDnyIpMultForm() = default;
 
-bool TIGMPSnoopingClearDnyIpMultForm::Refuse(TEdit *edit, const char *message) {
-    MessageBox(message);
-    if (edit->Enabled())
-        edit->SetFocus();
-    return false;
-}
-
 void TIGMPSnoopingClearDnyIpMultForm::Button1Click() {
     if (!binding_)
         return;
     if (edtVID->Text().empty()) {
-        Refuse(edtVID, "VLAN ID can't be empty.");
+        RefuseInput(edtVID, "VLAN ID can't be empty.");
         return;
     }
     // A VLAN ID that is not a number from 0 to 4094 is never sent as 0.
     if (!IsAcceptedInput(kVlanIdFormat, edtVID->Text())) {
-        edtVID->SetFocus();
+        RefuseInput(edtVID);
         return;
     }
-    if (edtIPAddr->Text().empty()) {
-        Refuse(edtIPAddr, "Multicast IP Address can't be empty.");
+    if (!CheckTypedAddress(edtIPAddr, "Multicast IP Address can't be empty."))
         return;
-    }
-    if (!IsDottedIPv4(edtIPAddr->Text(), "Please input a valid ip", "Please input a valid IP")) {
-        edtIPAddr->SetFocus();
-        return;
-    }
     try {
         binding_->Apply(false, true);
     } catch (const std::exception &e) {

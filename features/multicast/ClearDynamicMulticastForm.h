@@ -28,8 +28,5 @@ public:
     void Button1Click();
 
 private:
-    // Shows `message` and focuses `edit`; returns false for the caller's check.
-    bool Refuse(TEdit *edit, const char *message);
-
     std::unique_ptr<VnSNMPRequest2Edits> binding_;
 };

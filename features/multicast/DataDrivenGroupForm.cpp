@@ -191,8 +191,7 @@ void TIGMPSnoopingDataDrivenLearingGroupForm::ClearDetails() {
 
 void TIGMPSnoopingDataDrivenLearingGroupForm::Failed(const std::string &message) {
     ClearDetails();
-    if (StatusBar1->Panel(0))
-        StatusBar1->Panel(0)->SetText(message);
+    ShowInStatusBar(StatusBar1, message);
 }
 
 void TIGMPSnoopingDataDrivenLearingGroupForm::FormClose() {

@@ -175,8 +175,7 @@ void TISMVLANForm::Walk() {
 
 void TISMVLANForm::Failed(const std::string &message) {
     ready = true;
-    if (StatusBar1->Panel(0))
-        StatusBar1->Panel(0)->SetText(message);
+    ShowInStatusBar(StatusBar1, message);
 }
 
 void TISMVLANForm::IdleState() {
@@ -246,9 +245,7 @@ bool TISMVLANForm::DecideOptionalColumns(ScopedColumnAccess &access) {
     if (sourceIp.empty()) {
         access.Withhold({kSourceIp});
     } else if (!IsDottedIPv4(sourceIp, "Please input a valid ip", "Please input a valid ip")) {
-        if (edtSourceIP->Enabled())
-            edtSourceIP->SetFocus();
-        return false;
+        return RefuseInput(edtSourceIP);
     }
     if (cbxVLANState->Text().empty())
         access.Withhold({kState});

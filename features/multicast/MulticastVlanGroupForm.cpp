@@ -5,8 +5,8 @@
 #include "VnNML/core/VnSNMPSession.h"
 #include "catalogue/CommonOptions.h"
 #include "configwin/FeatureWindowSupport.h"
-#include "configwin/TypedAddressChecks.h"
 #include "configwin/TypedInputChecks.h"
+#include "features/multicast/MulticastWindowSupport.h"
 #include "platform/ExtControls.h"
 #include "platform/ListView.h"
 #include "platform/Services.h"
@@ -74,36 +74,18 @@ void TIGMPMulticastVLANGroupAddForm::Activated() {
     }
 }
 
-void TIGMPMulticastVLANGroupAddForm::Refuse(TEdit *edit, const std::string &message) {
-    MessageBox(message);
-    if (edit->Enabled())
-        edit->SetFocus();
-}
-
-bool TIGMPMulticastVLANGroupAddForm::CheckAddress(TEdit *edit, const std::string &emptyMessage) {
-    if (edit->Text().empty()) {
-        Refuse(edit, emptyMessage);
-        return false;
-    }
-    if (!IsDottedIPv4(edit->Text(), "Please input a valid ip", "Please input a valid IP")) {
-        if (edit->Enabled())
-            edit->SetFocus();
-        return false;
-    }
-    return true;
-}
-
 void TIGMPMulticastVLANGroupAddForm::btnAddClick() {
     if (edtVID->Text().empty()) {
-        Refuse(edtVID, "VLAN ID can't be empty.");
+        RefuseInput(edtVID, "VLAN ID can't be empty.");
         return;
     }
     // Text that is no VLAN ID from 2 to 4094 is refused, never sent as 0.
     if (!IsAcceptedInput(kVlanIdFormat, edtVID->Text())) {
-        edtVID->SetFocus();
+        RefuseInput(edtVID);
         return;
     }
-    if (!CheckAddress(edtFormIP, "Form IP can't be empty.") || !CheckAddress(edtToIP, "To IP can't be empty."))
+    if (!CheckTypedAddress(edtFormIP, "Form IP can't be empty.") ||
+        !CheckTypedAddress(edtToIP, "To IP can't be empty."))
         return;
     cbxState->SetItemIndex(kCreateAndGoItem);
     groupWindow_.WriteRow();
@@ -158,10 +140,7 @@ TIGMPMulticastVlanForm::TIGMPMulticastVlanForm(TForm *owner) : TForm(owner, "IGM
 
 TIGMPMulticastVlanForm::~TIGMPMulticastVlanForm() = default;
 
-void TIGMPMulticastVlanForm::ShowError(const std::string &message) {
-    if (StatusBar1->Panel(0))
-        StatusBar1->Panel(0)->SetText(message);
-}
+void TIGMPMulticastVlanForm::ShowError(const std::string &message) { ShowInStatusBar(StatusBar1, message); }
 
 void TIGMPMulticastVlanForm::btnGetClick() {
     if (!binding_ || binding_->busy)

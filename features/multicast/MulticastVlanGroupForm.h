@@ -34,10 +34,6 @@ public:
     void Activated();
 
 private:
-    // Shows `message` and focuses `edit` when it can take the focus.
-    void Refuse(TEdit *edit, const std::string &message);
-    bool CheckAddress(TEdit *edit, const std::string &emptyMessage);
-
     TIGMPMulticastVlanForm &groupWindow_;
 };
 

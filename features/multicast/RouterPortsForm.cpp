@@ -216,8 +216,7 @@ void TRouterPortsForm::ClearDetails() {
 }
 
 void TRouterPortsForm::ShowError(const std::string &message) {
-    if (StatusBar1->Panel(0))
-        StatusBar1->Panel(0)->SetText(message);
+    ShowInStatusBar(StatusBar1, message);
 }
 
 void TRouterPortsForm::FormCloseQuery(bool &canClose) {

@@ -263,8 +263,8 @@ void TSnoopingGroupForm::DisableBoxes() {
 void TSnoopingGroupForm::ShowError(const std::string &message) {
     if (spec_.statusOnBarItself)
         StatusBar1->SetSimpleText(message);
-    else if (StatusBar1->Panel(0))
-        StatusBar1->Panel(0)->SetText(message);
+    else
+        ShowInStatusBar(StatusBar1, message);
 }
 
 void TSnoopingGroupForm::FormClose() {
