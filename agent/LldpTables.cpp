@@ -193,6 +193,10 @@ const ObjectDesc kDot1LocProtocolColumns[] = {
     {DOT1 ".2.4.1.2", "lldpXdot1LocProtocolId", kOctetString, kReadOnly, "0026424203000000"},
 };
 const IndexPart kDot1LocProtocolIndex[] = {kLocPortIndex[0], {1, kInteger, 1, kMaxIndex}};
+// The configuration tables that augment them hold no index column of their own.
+const IndexPart kDot1ConfigProtoVlanIndex[] = {kLocPortIndex[0], {0, kInteger, 0, 4094}};
+const IndexPart kDot1ConfigVlanNameIndex[] = {kLocPortIndex[0], {0, kInteger, 1, 4094}};
+const IndexPart kDot1ConfigProtocolIndex[] = {kLocPortIndex[0], {0, kInteger, 1, kMaxIndex}};
 
 const ObjectDesc kDot1RemColumns[] = {
     {DOT1 ".3.1.1.1", "lldpXdot1RemPortVlanId", kInteger, kReadOnly, "1"},
@@ -359,13 +363,13 @@ const TableDesc kDot1ConfigPortVlanTable{"1.0.8802.1.1.2.1.5.32962.1.1.1.1", "ll
                                          kDot1ConfigPortVlanColumns, kLocPortIndex, {}, nullptr,
                                          &kLldpPortConfigTable};
 const TableDesc kDot1ConfigVlanNameTable{"1.0.8802.1.1.2.1.5.32962.1.1.2.1", "lldpXdot1ConfigVlanNameTable",
-                                         kDot1ConfigVlanNameColumns, kDot1LocVlanNameIndex, {}, nullptr,
+                                         kDot1ConfigVlanNameColumns, kDot1ConfigVlanNameIndex, {}, nullptr,
                                          &kDot1LocVlanNameTable};
 const TableDesc kDot1ConfigProtoVlanTable{"1.0.8802.1.1.2.1.5.32962.1.1.3.1", "lldpXdot1ConfigProtoVlanTable",
-                                          kDot1ConfigProtoVlanColumns, kDot1LocProtoVlanIndex, {}, nullptr,
+                                          kDot1ConfigProtoVlanColumns, kDot1ConfigProtoVlanIndex, {}, nullptr,
                                           &kDot1LocProtoVlanTable};
 const TableDesc kDot1ConfigProtocolTable{"1.0.8802.1.1.2.1.5.32962.1.1.4.1", "lldpXdot1ConfigProtocolTable",
-                                         kDot1ConfigProtocolColumns, kDot1LocProtocolIndex, {}, nullptr,
+                                         kDot1ConfigProtocolColumns, kDot1ConfigProtocolIndex, {}, nullptr,
                                          &kDot1LocProtocolTable};
 const TableDesc kDot1RemTable{"1.0.8802.1.1.2.1.5.32962.1.3.1.1", "lldpXdot1RemTable", kDot1RemColumns,
                               kRemOtherIndex};

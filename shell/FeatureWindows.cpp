@@ -6,6 +6,7 @@
 #include "features/multicast/MulticastWindows.h"
 #include "features/system/SystemWindows.h"
 #include "features/system/TimeWindows.h"
+#include "features/lldp/LldpWindows.h"
 #include "shell/AboutForm.h"
 
 void RegisterModuleFeatureWindows() {
@@ -16,4 +17,5 @@ void RegisterModuleFeatureWindows() {
     RegisterMulticastWindows();
     RegisterSystemWindows();
     RegisterTimeWindows();
+    RegisterLldpWindows();
 }

@@ -288,6 +288,16 @@ TEST(Scenarios, SystemFilesScenarioRuns) {
     EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".12.29.1.4.0"), "\"switch@example.net\"");
 }
 
+// The LLDP walk-through of tests/scripts/lldp.kxs.
+TEST(Scenarios, LldpScenarioRuns) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/lldp.kxs"));
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_EQ(SnmpGetValue(run, "1.0.8802.1.1.2.1.1.1.0"), "32");
+    EXPECT_EQ(SnmpGetValue(run, "1.0.8802.1.1.2.1.1.6.1.4.2"), "\"D0 \"");
+}
+
 // "System Reset" reads a value none of its options name, so its combo box
 // shows no choice; that must neither stop the write of another row nor hide
 // a checked empty row behind a collection error.
