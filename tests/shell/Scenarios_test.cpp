@@ -298,6 +298,16 @@ TEST(Scenarios, LldpScenarioRuns) {
     EXPECT_EQ(SnmpGetValue(run, "1.0.8802.1.1.2.1.1.6.1.4.2"), "\"D0 \"");
 }
 
+// The time walk-through of tests/scripts/time.kxs: clock, summer time, a time range.
+TEST(Scenarios, TimeScenarioRuns) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/time.kxs"));
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".12.10.12.3.0"), "\"00 00 01 03 02 00 \"");
+    EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".12.10.10.1.0").substr(0, 12), "\"2024-02-29 ");
+}
+
 // "System Reset" reads a value none of its options name, so its combo box
 // shows no choice; that must neither stop the write of another row nor hide
 // a checked empty row behind a collection error.
