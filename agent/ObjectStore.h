@@ -49,6 +49,11 @@ struct SetError {
 // state the whole set would leave.
 using SetRule = std::optional<SetError> (*)(const SetTransaction& set);
 
+struct Change;
+// What the switch does on its own once a set is committed, across rows and
+// tables (deleting a profile deletes its rules); runs after every committed set.
+using CommitRule = void (*)(ObjectStore& store, const std::vector<Change>& changes);
+
 class ObjectStore {
 public:
     struct Cell {
@@ -98,8 +103,12 @@ public:
     void addSetRule(SetRule rule) { setRules_.push_back(rule); }
     const std::vector<SetRule>& setRules() const { return setRules_; }
 
+    void addCommitRule(CommitRule rule) { commitRules_.push_back(rule); }
+    const std::vector<CommitRule>& commitRules() const { return commitRules_; }
+
 private:
     std::vector<SetRule> setRules_;
+    std::vector<CommitRule> commitRules_;
     std::map<Oid, Cell> cells_;
     std::map<Oid, ObjectRef> objects_;  // scalar and column OIDs
     std::map<const TableDesc*, std::set<Oid>> rows_;

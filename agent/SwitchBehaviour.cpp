@@ -241,6 +241,8 @@ void SwitchBehaviour::refreshDerived()
 void SwitchBehaviour::committed(const std::vector<Change>& changes)
 {
     currentVlans_.committed(store_, changes);
+    for (const auto rule : store_.commitRules())
+        rule(store_, changes);
     for (const auto& change : changes) {
         if (change.desc && oidOf(change.desc->oid) == oidOf(mib::kSystemReset)) {
             const auto* reset = store_.cell(concat(oidOf(mib::kSystemReset), {0}));

@@ -1,5 +1,6 @@
 #include "agent/SwitchMib.h"
 
+#include "agent/AclTables.h"
 #include "agent/CatalogueMib.h"
 #include "agent/EngineStatistics.h"
 #include "agent/VlanRules.h"
@@ -159,6 +160,7 @@ void registerSwitchObjects(ObjectStore& store)
         store.addTable(*table);
     registerForwardingTables(store);
     registerProtocolVlanTables(store);
+    registerAclTables(store);
     // Everything else the module's windows read comes from their own descriptor tables.
     registerCatalogueObjects(store);
 }

@@ -120,7 +120,11 @@ protected:
 // starts without: the group priorities of the protocol-VLAN port entries.
 bool startsEmpty(const char* column)
 {
-    return std::string(column) == ENTERPRISE_ROOT ".12.16.1.2.1.1";
+    // The switch starts without CPU IPv6 filtering profiles and without
+    // packet content rules, so without their offsets.
+    const std::string oid(column);
+    return oid == ENTERPRISE_ROOT ".12.16.1.2.1.1" || oid.starts_with(ENTERPRISE_ROOT ".12.9.4.4.1.") ||
+           oid.starts_with(ENTERPRISE_ROOT ".12.9.3.10.2.1.");
 }
 
 TEST_F(CatalogueObjects, EveryListOfEveryWindowIsServed)
