@@ -64,6 +64,10 @@ public:
     virtual void tick(ObjectStore& /*store*/) {}
 };
 
+// An activity that only reacts to committed sets, across rows and tables
+// (deleting a profile deletes its rules).
+using CommitRule = void (*)(ObjectStore& store, const std::vector<Change>& changes);
+
 class ObjectStore {
 public:
     struct Cell {
@@ -115,6 +119,15 @@ public:
 
     void addActivity(std::unique_ptr<SwitchActivity> activity) { activities_.push_back(std::move(activity)); }
     const std::vector<std::unique_ptr<SwitchActivity>>& activities() const { return activities_; }
+    void addCommitRule(CommitRule rule)
+    {
+        struct RuleActivity : SwitchActivity {
+            explicit RuleActivity(CommitRule r) : rule(r) {}
+            void committed(ObjectStore& store, const std::vector<Change>& changes) override { rule(store, changes); }
+            CommitRule rule;
+        };
+        addActivity(std::make_unique<RuleActivity>(rule));
+    }
 
     // The switch's private state directory, known once the agent has prepared it;
     // files the switch keeps (loaded certificates) live only below it.

@@ -1,5 +1,6 @@
 #include "agent/SwitchMib.h"
 
+#include "agent/AclTables.h"
 #include "agent/CatalogueMib.h"
 #include "agent/EngineStatistics.h"
 #include "agent/VlanRules.h"
@@ -174,7 +175,10 @@ void registerSwitchObjects(ObjectStore& store)
     registerMulticastTables(store);
     registerLldpObjects(store);
     registerSystemServiceObjects(store);
-    registerTimeObjects(store); registerAddressTables(store); registerTimeRangeTables(store);
+    registerTimeObjects(store);
+    registerAddressTables(store);
+    registerTimeRangeTables(store);
+    registerAclTables(store);
     // Everything else the module's windows read comes from their own descriptor tables.
     registerCatalogueObjects(store);
 }

@@ -29,6 +29,14 @@ void ScopedColumnAccess::Withhold(const std::vector<int> &indexes) {
         Set(index, VN_ACCESS_INVALID);
 }
 
+void ScopedColumnAccess::Restore(int index) {
+    for (const auto &[entry, access] : saved_)
+        if (entry == index)
+            list_.Item(index).access = access;
+}
+
+bool ScopedColumnAccess::IsWithheld(int index) const { return list_.Item(index).access == VN_ACCESS_INVALID; }
+
 void StopAndAwait(VnSNMPRequest2Controls &binding) {
     binding.request.active = 0;
     binding.WaitUntilIdle(VnSNMPRequest2Controls::kDestroyWaitMs);

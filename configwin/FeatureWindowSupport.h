@@ -31,6 +31,11 @@ public:
     // Marks the entries invalid (access 32), so the write leaves them out.
     void Withhold(std::initializer_list<int> indexes);
     void Withhold(const std::vector<int> &indexes);
+    // Puts an entry changed earlier back to its saved access (a later rule
+    // of a window sending what an earlier one withheld); others are left alone.
+    void Restore(int index);
+    // Whether the entry is currently withheld.
+    bool IsWithheld(int index) const;
 
 private:
     VnSNMPVarList &list_;

@@ -20,6 +20,8 @@ public:
 
     // Leaves entries out of this write; -1 stands for an entry the window lacks.
     void Withhold(std::initializer_list<int> indexes);
+    // The access guard of this write, for windows that withhold by rules.
+    ScopedColumnAccess &Access() { return access_; }
     // False when the switch refused the set or could not be reached, or when
     // the binding is busy with another cycle (nothing is sent then).
     bool Send();

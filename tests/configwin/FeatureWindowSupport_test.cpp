@@ -37,3 +37,22 @@ TEST(ScopedColumnAccess, GivesEverySavedAccessBackAlsoWhenTheWriteRaises) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ScopedColumnAccess, PutsBackAnEntryWithheldByAnEarlierRule) {
+    VnSNMPVarList list(kColumns, MVT_UMV, 1);
+    {
+        ScopedColumnAccess access(list);
+        access.Withhold({1, 2});
+        access.Restore(1);
+        access.Restore(0); // never changed: left alone
+        EXPECT_FALSE(access.IsWithheld(1));
+        EXPECT_TRUE(access.IsWithheld(2));
+        EXPECT_EQ(list.Item(1).access, VN_ACCESS_READWRITE);
+        EXPECT_EQ(list.Item(0).access, VN_ACCESS_NOTACCESS);
+    }
+    EXPECT_EQ(list.Item(2).access, VN_ACCESS_READONLY);
+}
+
+} // namespace
