@@ -215,8 +215,11 @@ void TDot3Form::PortSelected(bool selected) {
 }
 
 bool TDot3Form::ReadCounters() {
-    const std::string port = EntryTextOfRow(*portRequest_, ListView1->Selected(), kIndex);
-    if (port.empty() || !counterRequest_)
+    // The port index is the row's instance: the selected row gives it to the key entry.
+    if (!counterRequest_ || !portRequest_->ReadSelectedRow())
+        return false;
+    const std::string port = portRequest_->request.varList.Item(kIndex).value;
+    if (port.empty())
         return false;
     lvChart->ClearItems();
     RunReportingErrors(*counterRequest_, [&] {
