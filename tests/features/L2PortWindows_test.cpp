@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace kxt::test;
@@ -372,6 +374,97 @@ menu "Layer 2" QoS "CoS Bandwidth Control Table"
     EXPECT_EQ(Bindings(sets[0]), (std::vector<std::string>{kCos + ".4.1.0=64"}));
     EXPECT_EQ(Bindings(sets[1]), (std::vector<std::string>{kCos + ".4.10.7=1024000"}));
     EXPECT_EQ(Bindings(sets[2]), (std::vector<std::string>{kCos + ".4.1.0=0"}));
+}
+
+// Each request the switch received, in order, as "operation OID" of its first
+// binding.
+std::vector<std::string> RequestsInOrder(ModuleRun &run) {
+    std::vector<std::string> requests;
+    for (const auto &entry : LogEntries(run))
+        requests.push_back(entry["operation"].toString().toStdString() + " " +
+                           entry["bindings"].toArray()[0].toObject()["oid"].toString().toStdString());
+    return requests;
+}
+
+bool StartsWith(const std::string &text, const std::string &prefix) { return text.rfind(prefix, 0) == 0; }
+
+const std::string kInPauseFrames = "1.3.6.1.2.1.10.7.10.1.3";
+const std::string kControlTable = "1.3.6.1.2.1.10.7.9.1";
+const std::string kOpenPause = "menu \"Basic Configuration\" EtherLike-MIB \"Dot3 Pause Table\"\n  wait-idle\n";
+
+TEST(Dot3Windows, CounterPollFollowsTheSelectedPortAndStopsWhenTheWindowCloses) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(kOpenPause + R"script(
+  expect-caption "Dot3 Pause Table: 127.0.0.1"
+  expect-rows ListView1 10
+  select ListView1 2
+  expect edtIndex 3
+  expect-no-message
+  expect-cell ListView2 0 1 '[0-9]*'
+  set cbxInterval 2s
+  sleep 4500
+  # The polls move to the port chosen next; the interval stays.
+  select ListView1 3
+  expect edtIndex 4
+  expect cbxInterval 2s
+  sleep 4500
+  expect-no-message
+  close
+# The control window's table walk marks the moment the pause window closed.
+menu "Basic Configuration" EtherLike-MIB "Dot3 Control Table"
+  wait-idle
+  close
+sleep 4500
+)script");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+
+    // The ports whose counters were read, up to the control window's walk;
+    // then no counter read at all.
+    std::vector<std::string> ports;
+    bool closed = false;
+    for (const auto &request : RequestsInOrder(run)) {
+        const bool counterRead = StartsWith(request, "get " + kInPauseFrames + ".");
+        if (closed) {
+            EXPECT_FALSE(counterRead) << request << " after the window closed";
+            continue;
+        }
+        closed = request.find(" " + kControlTable + ".") != std::string::npos;
+        if (counterRead)
+            ports.push_back(request.substr(request.rfind('.') + 1));
+    }
+    EXPECT_TRUE(closed);
+    // Port 3 on selection and at 2 s and 4 s, then port 4 likewise; a
+    // loaded machine may lose the last poll of each.
+    const auto firstOf4 = std::find(ports.begin(), ports.end(), "4");
+    ASSERT_NE(firstOf4, ports.end());
+    EXPECT_GE(std::count(ports.begin(), firstOf4, "3"), 2) << ::testing::PrintToString(ports);
+    EXPECT_GE(std::count(firstOf4, ports.end(), "4"), 2) << ::testing::PrintToString(ports);
+    EXPECT_EQ(std::count(firstOf4, ports.end(), "3"), 0) << ::testing::PrintToString(ports);
+    EXPECT_EQ(ports.front(), "3");
+}
+
+TEST(Dot3Windows, UnreadableCounterOfOnePortIsAnErrorForThatPortOnly) {
+    ModuleRun run({"--fault", "wrong-type=" + kInPauseFrames + ".5"});
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(kOpenPause + R"script(
+  select ListView1 3
+  expect-no-message
+  expect-cell ListView2 0 1 '[0-9]*'
+  set cbxInterval 5s
+  select ListView1 4
+  expect-message "Get data not completed."
+  expect cbxInterval none
+  expect-cell ListView2 0 1 ''
+  expect-cell ListView2 1 1 ''
+  select ListView1 5
+  expect-no-message
+  expect edtIndex 6
+  expect-cell ListView2 0 1 '[0-9]*'
+  expect-cell ListView2 1 1 '[0-9]*'
+  close
+)script");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
 } // namespace
