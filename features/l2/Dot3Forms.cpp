@@ -1,6 +1,7 @@
 #include "features/l2/Dot3Forms.h"
 
 #include "VnNML/VnSNMPRequest2Edits.h"
+#include "VnNML/core/VnSNMPVarList.h"
 #include "configwin/BasicForm.h"
 #include "configwin/FeatureWindowSupport.h"
 #include "configwin/FeatureWrite.h"
@@ -166,7 +167,7 @@ void TDot3Form::CreateRequests() {
                     box->SetEnabled(true);
         };
         counterRequest_ = std::make_unique<VnSNMPRequest2Edits>(this);
-        counterRequest_->request.varList = VnSNMPVarList(spec_.counters, SVT_SV, 0);
+        counterRequest_->request.varList = VnSNMPVarList(spec_.counters, MVT_SV, 0);
         counterRequest_->BindListView(lvChart, false);
         counterRequest_->SetStatusTarget(StatusBar1->Panel(0));
         StartPortWalk();
@@ -215,8 +216,11 @@ void TDot3Form::PortSelected(bool selected) {
 }
 
 bool TDot3Form::ReadCounters() {
-    const std::string port = EntryTextOfRow(*portRequest_, ListView1->Selected(), kIndex);
-    if (port.empty() || !counterRequest_)
+    // The port index is the row's instance: the selected row gives it to the key entry.
+    if (!counterRequest_ || !portRequest_->ReadSelectedRow())
+        return false;
+    const std::string port = portRequest_->request.varList.Item(kIndex).value;
+    if (port.empty())
         return false;
     lvChart->ClearItems();
     RunReportingErrors(*counterRequest_, [&] {
@@ -225,7 +229,7 @@ bool TDot3Form::ReadCounters() {
         counterRequest_->request.active = 1;
         counterRequest_->Refresh();
     });
-    if (lvChart->ItemCount() == 0) {
+    if (!CountersRead()) {
         MessageBox(kNoCountersMessage);
         ClearDetails();
         return false;
@@ -233,6 +237,19 @@ bool TDot3Form::ReadCounters() {
     const TListItem *counters = lvChart->Item(0);
     for (int i = 0; i < ListView2->ItemCount(); ++i)
         ListView2->Item(i)->SetSubItems({counters->ColumnText(i)});
+    return true;
+}
+
+bool TDot3Form::CountersRead() const {
+    if (lvChart->ItemCount() == 0)
+        return false;
+    // A counter the switch answered with no value, or with a value of the
+    // wrong type, is as unread as a missing row: showing "(NULL)" would pass
+    // it off as a reading.
+    const TListItem *counters = lvChart->Item(0);
+    for (int i = 0; i < ListView2->ItemCount(); ++i)
+        if (counters->ColumnText(i) == kValueNull)
+            return false;
     return true;
 }
 

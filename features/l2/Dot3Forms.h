@@ -71,6 +71,8 @@ private:
     // Reads the selected port's counters into the summary; false (after
     // "Get data not completed.") when no counter came back.
     bool ReadCounters();
+    // Whether the last counter read gave every counter a value.
+    bool CountersRead() const;
     void StartPortWalk();
 
     const Dot3FormSpec &spec_;

@@ -91,7 +91,9 @@ void TPortTrunkForm::CreateControls() {
     LV_PortTrunk->SetBounds(8, 8, 540, 150);
     LV_PortTrunk->OnSelectItem = [this](TListItem *item, bool selected) { RowSelected(item, selected); };
 
-    IndexLabel = AddCaption(this, "Index(1-14)", 8, 170);
+    IndexLabel = new TLabel(this, "IndexLabel");
+    IndexLabel->SetCaption("Index(1-14)");
+    IndexLabel->SetBounds(8, 170, 96, 13);
     // The switch keeps five groups.
     IndexLabel->SetCaption("Index(1-5)");
     ED_Index = new TEdit(this, "ED_Index");

@@ -308,6 +308,28 @@ TEST(Scenarios, TimeScenarioRuns) {
     EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".12.10.10.1.0").substr(0, 12), "\"2024-02-29 ");
 }
 
+// The layer-2 port walk-through of tests/scripts/l2ports.kxs: what the
+// switch holds afterwards.
+TEST(Scenarios, L2PortScenarioRuns) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/l2ports.kxs"));
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    const std::string trunk = ENTERPRISE_ROOT ".11.113.1.1.2.4.3.1";
+    EXPECT_EQ(SnmpGetValue(run, trunk + ".2.1"), "3");
+    EXPECT_EQ(SnmpGetValue(run, trunk + ".3.1"), "\"38 00 00 00 00 00 00 00 \"");
+    EXPECT_EQ(SnmpGetValue(run, trunk + ".3.2"), "No Such Instance currently exists at this OID");
+    const std::string mirror = ENTERPRISE_ROOT ".11.113.1.1.2.6";
+    EXPECT_EQ(SnmpGetValue(run, mirror + ".2.0"), "\"C0 00 00 00 00 00 00 00 \"");
+    EXPECT_EQ(SnmpGetValue(run, mirror + ".3.0"), "\"40 00 00 00 00 00 00 00 \"");
+    EXPECT_EQ(SnmpGetValue(run, mirror + ".4.0"), "10");
+    const std::string stp = ENTERPRISE_ROOT ".12.15.1";
+    EXPECT_EQ(SnmpGetValue(run, stp + ".3.0"), "1800");
+    EXPECT_EQ(SnmpGetValue(run, stp + ".5.0"), "1000");
+    EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".12.61.3.9.1.4.1.0"), "512");
+    EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".11.113.1.1.2.12.1.1.2.10"), "\"80 00 00 00 00 00 00 00 \"");
+}
+
 // "System Reset" reads a value none of its options name, so its combo box
 // shows no choice; that must neither stop the write of another row nor hide
 // a checked empty row behind a collection error.
