@@ -46,8 +46,8 @@ protected:
         if (error)
             return error;
         set.apply();
-        for (const auto rule : store.commitRules())
-            rule(store, set.changes());
+        for (const auto& activity : store.activities())
+            activity->committed(store, set.changes());
         return std::nullopt;
     }
     int statusOf(const std::optional<SetError>& error) const { return error ? error->status : 0; }
