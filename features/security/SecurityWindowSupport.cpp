@@ -71,12 +71,10 @@ bool WriteThenRefresh(VnSNMPRequest2Edits &binding, const std::vector<int> &with
 }
 
 void AfterRowChoice(TListView *view, std::function<void(bool chosen)> handler) {
-    const auto bound = view->OnSelectItem;
-    view->OnSelectItem = [view, bound, handler = std::move(handler)](TListItem *item, bool selected) {
-        if (bound)
-            bound(item, selected);
-        handler(selected && item && view->Selected());
-    };
+    // A hook added after the binding's own runs after it has shown the row.
+    view->AddSelectHook([view, handler = std::move(handler)](TListItem *item,
+                                                             bool selected) { handler(selected && item && view->Selected()); },
+                        ListHookOrder::AfterHandler);
 }
 
 TStatusBar *AddNamedStatusBar(TWinControl *form, const std::string &name, int width) {

@@ -24,10 +24,7 @@ std::string TransferEndedText(const std::string &slot, const std::string &result
 }
 
 void OnSelectionAfterBinding(TListView *view, std::function<void(bool selected)> selected) {
-    auto binding = view->OnSelectItem;
-    view->OnSelectItem = [binding, selected](TListItem *item, bool isSelected) {
-        if (binding)
-            binding(item, isSelected);
-        selected(isSelected);
-    };
+    // A hook added after the binding's own runs after it has shown the row.
+    view->AddSelectHook([selected = std::move(selected)](TListItem *, bool isSelected) { selected(isSelected); },
+                        ListHookOrder::AfterHandler);
 }
