@@ -11,6 +11,8 @@
 #include "platform/Services.h"
 #include "platform/StdControls.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -55,27 +57,69 @@ public:
     std::function<void(TListItem *, bool)> onSelected;
 
 protected:
+    // The library reads an INTEGER column's text as a decimal number and
+    // would refuse "FF" while collecting: these columns sit out the generic
+    // collect, and their hexadecimal texts go in here as their numbers.
     void CollectValues() override {
-        VnSNMPRequest2Edits::CollectValues();
-        for (const int entry : hexIntegerEntries_) {
-            std::string &value = request.varList.Item(entry).value;
-            if (value.empty())
-                continue;
+        VnSNMPVarList &list = request.varList;
+        std::vector<std::pair<int, std::string>> typed;
+        for (const int entry : hexIntegerEntries_)
+            if (list.IsSettable(entry))
+                typed.emplace_back(entry, BoundText(entry));
+        {
+            ScopedColumnAccess asideFromCollect(list);
+            for (const auto &[entry, text] : typed)
+                asideFromCollect.Withhold({entry});
+            VnSNMPRequest2Edits::CollectValues();
+        }
+        for (const auto &[entry, text] : typed) {
+            std::string &value = list.Item(entry).value;
+            value.clear();
+            if (text.empty())
+                continue; // nothing typed: the entry has no value, as for any empty edit
             // The window checked the digits before the write; anything else
-            // must never reach the switch as the number 0.
-            if (!IsHexDigits(value) || value.size() > 8)
-                throw std::invalid_argument("\"" + value + "\" is not a hexadecimal number");
-            value = std::to_string(std::stoull(value, nullptr, 16));
+            // must never reach the switch, least of all as the number 0.
+            if (!IsHexDigits(text) || text.size() > 8)
+                throw std::invalid_argument("\"" + text + "\" is not a hexadecimal number");
+            value = std::to_string(std::stoull(text, nullptr, 16));
         }
     }
 
     void ItemSelected(TListItem *item, bool selected) override {
         VnSNMPRequest2Edits::ItemSelected(item, selected);
+        // A selected row's number is shown as it is typed: hexadecimal.
+        if (selected && item)
+            for (const int entry : hexIntegerEntries_)
+                ShowAsHex(entry);
         if (onSelected)
             onSelected(item, selected);
     }
 
 private:
+    TEdit *BoundEdit(int entry) const {
+        for (const auto &binding : bindings)
+            if (binding->entryIndex == entry)
+                if (auto *edit = dynamic_cast<TEdit *>(binding->controls.front()))
+                    return edit;
+        return nullptr;
+    }
+
+    std::string BoundText(int entry) const {
+        const TEdit *edit = BoundEdit(entry);
+        return edit ? edit->Text() : std::string();
+    }
+
+    void ShowAsHex(int entry) {
+        TEdit *edit = BoundEdit(entry);
+        const std::string &value = request.varList.Item(entry).value;
+        if (!edit || !IsDecimalIn(value, 0, 0xFFFFFFFF))
+            return;
+        std::string hex = QString::number(std::stoull(value), 16).toUpper().toStdString();
+        if (hex.size() % 2)
+            hex = "0" + hex; // whole bytes, as the masks are typed
+        edit->SetText(hex);
+    }
+
     std::span<const int> hexIntegerEntries_;
 };
 

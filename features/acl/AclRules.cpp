@@ -111,7 +111,10 @@ bool CheckIpMasks(TAclForm &form, const IpMaskRules &rules) {
     if (protocol == "protocolId") {
         const std::size_t digits = rules.userMaskDigits;
         const std::string mask = form.TextOf("ProIDMaskEdit");
-        if (form.Choice("ProOptionComBo") == "enable" && !mask.empty() && !IsFixedHex(mask, digits, kInvalidMask))
+        // Checked whenever it goes out: a disabled option withholds it only
+        // where the window says so.
+        const bool maskSent = form.Choice("ProOptionComBo") != "disable" || !rules.protoIdDisableWithholds;
+        if (maskSent && !mask.empty() && !IsFixedHex(mask, digits, kInvalidMask))
             return false;
         const std::string id = form.TextOf("ProtoIDEdit");
         if (rules.protoIdEdit && !id.empty() && !IsNumberIn(id, 0, 255)) {

@@ -31,20 +31,27 @@ const std::string kCpuIpv6Rule = ENTERPRISE_ROOT ".12.9.5.4.1";
 const std::string kCpuContentProfile = ENTERPRISE_ROOT ".12.9.4.3.1";
 const std::string kNoPorts = "0000000000000000";
 
-std::vector<Texts> SetBindings(ModuleRun &run) {
+// The bindings of each set the switch received, from set `first` on: the
+// sets before it are another manager's, not the window's.
+std::vector<Texts> SetBindings(ModuleRun &run, std::size_t first = 0) {
+    const auto all = Sets(run);
     std::vector<Texts> sets;
-    for (const auto &set : Sets(run))
-        sets.push_back(Bindings(set));
+    for (std::size_t i = first; i < all.size(); ++i)
+        sets.push_back(Bindings(all[i]));
     return sets;
 }
 
-// Creates rows before the window opens, as another manager would.
-void Create(ModuleRun &run, const std::vector<std::string> &rowStatusOids) {
+// Creates rows before the window opens, as another manager would; returns
+// how many sets the switch has received by then, where the window's begin.
+std::size_t Create(ModuleRun &run, const std::vector<std::string> &rowStatusOids) {
     for (const auto &oid : rowStatusOids) {
         const auto result =
             kxt::test::runCommand({"snmpset", "-v2c", "-c", "private", run.agent().peer(), oid, "i", "4"});
-        ASSERT_EQ(result.exitCode, 0) << oid << ": " << result.err;
+        EXPECT_EQ(result.exitCode, 0) << oid << ": " << result.err;
     }
+    const std::size_t created = Sets(run).size();
+    EXPECT_EQ(created, rowStatusOids.size()) << "one logged set for each row created";
+    return created;
 }
 
 #define ASSERT_SWITCH_RUNNING(run) ASSERT_TRUE((run).agent().running()) << (run).agent().failure()
@@ -120,7 +127,7 @@ close
 TEST(EthernetRuleWindow, SendsTheTickedFieldsAndShowsTheSwitchRefusal) {
     ModuleRun run;
     ASSERT_SWITCH_RUNNING(run);
-    Create(run, {kEthernetProfile + ".8.1"});
+    const std::size_t windowSets = Create(run, {kEthernetProfile + ".8.1"});
     const auto result = run.Run(R"kxs(
 menu "Layer 2" ACL "Ethernet Rule"
 wait-idle
@@ -166,7 +173,7 @@ expect StaticText1 1
 close
 )kxs");
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
-    const auto sets = SetBindings(run);
+    const auto sets = SetBindings(run, windowSets);
     ASSERT_EQ(sets.size(), 4u);
     EXPECT_EQ(sets[0], (Texts{kEthernetRule + ".14.1.2=" + kNoPorts, kEthernetRule + ".15.1.2=4"}))
         << "only Row Status ticked: the keys, the port list and Row Status";
@@ -182,7 +189,7 @@ close
 TEST(Ipv6RuleWindow, AsynchronousReadsStopAndWritesNeverShowOkAfterAFailure) {
     ModuleRun run;
     ASSERT_SWITCH_RUNNING(run);
-    Create(run, {kIpv6Profile + ".7.4"});
+    const std::size_t windowSets = Create(run, {kIpv6Profile + ".7.4"});
     const auto result = run.Run(R"kxs(
 menu "Layer 2" ACL "IPv6 Rule"
 wait-idle
@@ -217,7 +224,7 @@ expect StaticText1 1
 close
 )kxs");
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
-    const auto sets = SetBindings(run);
+    const auto sets = SetBindings(run, windowSets);
     ASSERT_EQ(sets.size(), 2u);
     EXPECT_EQ(sets[0], (Texts{kIpv6Rule + ".4.4.1=12345678", kIpv6Rule + ".10.4.1=2", kIpv6Rule + ".11.4.1=" + kNoPorts,
                               kIpv6Rule + ".12.4.1=4"}));
@@ -226,7 +233,8 @@ close
 TEST(CpuRuleWindows, EditChangesInPlaceOrDeletesWithDestroyTicked) {
     ModuleRun run;
     ASSERT_SWITCH_RUNNING(run);
-    Create(run, {kCpuEthernetProfile + ".8.2", kCpuEthernetRule + ".9.2.1", kCpuIpv6Profile + ".7.3"});
+    const std::size_t windowSets =
+        Create(run, {kCpuEthernetProfile + ".8.2", kCpuEthernetRule + ".9.2.1", kCpuIpv6Profile + ".7.3"});
     const auto result = run.Run(R"kxs(
 menu "Layer 2" "CPU Interface Filtering" "Ethernet Rule (CPU Interface Filtering)"
 wait-idle
@@ -264,7 +272,7 @@ wait-idle
 close
 )kxs");
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
-    const auto sets = SetBindings(run);
+    const auto sets = SetBindings(run, windowSets);
     ASSERT_GE(sets.size(), 4u);
     EXPECT_EQ(sets[0], (Texts{kCpuEthernetRule + ".6.2.1=5", kCpuEthernetRule + ".10.2.1=" + kNoPorts}))
         << "the ticked field and the port list, which has no tick box";
@@ -284,11 +292,11 @@ wait-idle
 set Edit1 1
 set Edit5 0123456789ABCDEG
 click AddButton
-expect-message "Filtered Port(s) [0 to 15] can not contain invalid character(s)."
+expect-message 'Filtered Port(s) \[0 to 15\] can not contain invalid character(s).'
 set Edit5 FFFF
 set Edit4 00G0
 click AddButton
-expect-message "Filtered Port(s) [32 to 47] can not contain invalid character(s)."
+expect-message 'Filtered Port(s) \[32 to 47\] can not contain invalid character(s).'
 set Edit4 ""
 click AddButton
 wait-idle
