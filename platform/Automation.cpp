@@ -135,7 +135,9 @@ namespace {
 QPoint RowPoint(TListView &view, int index) {
     if (TListItem *item = view.Item(index)) {
         view.scrollToItem(item);
-        return view.visualItemRect(item).center();
+        // A row wider than the view is clicked where the user sees it, not
+        // at the middle of its full width beyond the right edge.
+        return view.visualItemRect(item).intersected(view.viewport()->rect()).center();
     }
     // Below the last row: empty space.
     return QPoint(view.viewport()->width() / 2, view.viewport()->height() - 2);
