@@ -1,5 +1,6 @@
 #include "shell/FeatureWindows.h"
 
+#include "features/acl/AclWindows.h"
 #include "features/l2/L2Windows.h"
 #include "features/security/SecurityWindows.h"
 #include "features/security2/Security2Windows.h"
@@ -18,4 +19,5 @@ void RegisterModuleFeatureWindows() {
     RegisterSystemWindows();
     RegisterTimeWindows();
     RegisterLldpWindows();
+    RegisterAclWindows();
 }

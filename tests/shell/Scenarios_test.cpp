@@ -330,6 +330,16 @@ TEST(Scenarios, L2PortScenarioRuns) {
     EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".11.113.1.1.2.12.1.1.2.10"), "\"80 00 00 00 00 00 00 00 \"");
 }
 
+// The access-list walk-through of tests/scripts/acl.kxs; the switch ends
+// without profiles or rules, and its counters say so.
+TEST(Scenarios, AclScenarioRuns) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/acl.kxs"));
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".12.9.1.2.0"), "0");
+}
+
 // "System Reset" reads a value none of its options name, so its combo box
 // shows no choice; that must neither stop the write of another row nor hide
 // a checked empty row behind a collection error.

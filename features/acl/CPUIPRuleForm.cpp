@@ -1,0 +1,91 @@
+// "Layer 2 > CPU Interface Filtering > IP Rule (CPU Interface Filtering)":
+// the twin of the IPv4 rule window over the CPU table, with a user mask and
+// rules that change in place ("Edit").
+#include "VnNML/core/VnEnterprise.h"
+#include "features/acl/AclFields.h"
+#include "features/acl/AclForms.h"
+#include "features/acl/AclOptions.h"
+#include "features/acl/AclRules.h"
+
+namespace {
+
+#define CPU_IP_RULE ENTERPRISE_ROOT ".12.9.5.2.1."
+
+const VnSNMPVarDesc kCpuIpRuleTable[] = {
+    {CPU_IP_RULE "1", "Profile ID", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
+    {CPU_IP_RULE "2", "Access ID", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
+    {CPU_IP_RULE "3", "VLAN", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READWRITE},
+    {CPU_IP_RULE "4", "Source IP Address", VN_SYNTAX_IPADDRESS, VN_ACCESS_READWRITE},
+    {CPU_IP_RULE "5", "Destination IP Address", VN_SYNTAX_IPADDRESS, VN_ACCESS_READWRITE},
+    {CPU_IP_RULE "6", "DSCP", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
+    {CPU_IP_RULE "7", "Protocol", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kAclProtocolTypeOptions},
+    {CPU_IP_RULE "8", "Type", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
+    {CPU_IP_RULE "9", "Code", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
+    {CPU_IP_RULE "10", "Source Port", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
+    {CPU_IP_RULE "11", "Destination Port", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
+    {CPU_IP_RULE "12", "Flag Bits", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
+    {CPU_IP_RULE "13", "Protocol ID", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
+    {CPU_IP_RULE "14", "User Mask", VN_SYNTAX_OCTETSTR, VN_ACCESS_READWRITE},
+    {CPU_IP_RULE "15", "Permit", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kCpuPermitOptions},
+    {CPU_IP_RULE "16", "Row Status", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kRowStatusCreateDestroyOptions},
+    {CPU_IP_RULE "17", "Port", VN_SYNTAX_BITSTR, VN_ACCESS_READWRITE},
+    {nullptr},
+};
+
+#undef CPU_IP_RULE
+
+using K = AclFieldKind;
+using C = AclFieldCheck;
+
+const AclField kKeys[] = {
+    {.entry = 0, .value = "IPRuleEdit", .caption = "IP Rule ID", .format = "%i{n1x3}"},
+    {.entry = 1, .value = "AccessIDEdit", .caption = "IP Rule Access ID", .format = "%i{n1x5}"},
+};
+
+const AclField kVlanField[] = {
+    {2, "cbxVlan", "VLANEdit", "Rule VLAN", K::Edit, "%s{l32}"},
+};
+const AclField kOwnFields[] = {
+    {13, "cbxUserMask", "UserMaskEdit", "User Mask", K::Edit, "%s", -1, C::FixedHex, 0, 8, "Invalid User Mask"},
+    {14, "cbxPermit", "PermitComboBox", "Permit", K::Combo, "", 1},
+    {15, "cbxRow", "RowStatusComboBox", "Row Status", K::Combo, "", 1},
+};
+const std::span<const AclField> kFields[] = {kVlanField, kIpRuleAddressFields, kIpRulePortFields, kOwnFields};
+
+const ChoiceWithholding kByProtocol[] = {
+    {"none", "7-13"}, {"icmp", "9-13"}, {"igmp", "7-13"}, {"tcp", "7,8,12,13"}, {"udp", "7,8,11-13"},
+    {"protocolId", "7-11"},
+};
+
+void WithholdByProtocol(TAclForm &form, ScopedColumnAccess &access) {
+    WithholdByTickedChoice(form, access, "cbxProtocol", "ProtocolComboBox", kByProtocol);
+}
+
+const AclFormSpec kSpec{
+    .formName = "CPUIPRuleForm",
+    .designCaption = "IP Rule",
+    .width = 663,
+    .height = 560,
+    .table = kCpuIpRuleTable,
+    .keyCount = 2,
+    .keys = kKeys,
+    .fields = kFields,
+    .rowStatusCombo = "RowStatusComboBox",
+    .rowStatusEntry = 15,
+    .createItem = 1,
+    .destroyItem = 2,
+    .ports = AclPorts::Single,
+    .portEntry = 16,
+    .buttons = {.refresh = "GetButton", .add = "AddButton", .remove = "DeleteButton", .close = "btn_Close",
+                .edit = "EditButton", .checkAll = "CheckButton", .clearChecks = "UncheckButton"},
+    .countText = "StaticText1",
+    .keyMessages = {"IP Rule ID must be set.", "IP Rule Access ID must be set."},
+    .emptyFieldMessage = "Some checked field is empty",
+    .duplicateMessage = "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
+    .rowStatusMessage = "Row State must be checked and set to createAndGo.",
+    .withhold = WithholdByProtocol,
+};
+
+} // namespace
+
+TCPUIPRuleForm::TCPUIPRuleForm(TForm *owner) : TAclForm(owner, kSpec) {}

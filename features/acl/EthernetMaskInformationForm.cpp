@@ -1,0 +1,60 @@
+// "Layer 2 > ACL > Ethernet Mask": the Ethernet access profiles.
+#include "VnNML/core/VnEnterprise.h"
+#include "features/acl/AclFields.h"
+#include "features/acl/AclForms.h"
+#include "features/acl/AclOptions.h"
+#include "features/acl/AclRules.h"
+
+namespace {
+
+#define ETHERNET_PROFILE ENTERPRISE_ROOT ".12.9.2.1.1."
+
+const VnSNMPVarDesc kEthernetProfileTable[] = {
+    {ETHERNET_PROFILE "1", "Ethernet Mask ID ", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
+    {ETHERNET_PROFILE "2", "Use VLAN", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
+    {ETHERNET_PROFILE "3", "MAC Address Mask State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kAclMacMaskStateOptions},
+    {ETHERNET_PROFILE "4", "MAC Address Mask Sourcc", VN_SYNTAX_MACADDRESS, VN_ACCESS_READWRITE},
+    {ETHERNET_PROFILE "5", "MAC Address Mask Destination", VN_SYNTAX_MACADDRESS, VN_ACCESS_READWRITE},
+    {ETHERNET_PROFILE "6", "Use 802.1p", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
+    {ETHERNET_PROFILE "7", "Use Ethernet Type", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kEnabledDisabledOptions},
+    {ETHERNET_PROFILE "12", "VLAN Mask", VN_SYNTAX_OCTETSTR, VN_ACCESS_READWRITE},
+    {ETHERNET_PROFILE "8", "Row Status", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kRowStatusCreateDestroyOptions},
+    {nullptr},
+};
+
+#undef ETHERNET_PROFILE
+
+using K = AclFieldKind;
+
+const AclField kKeys[] = {{.entry = 0, .value = "IDEdit", .caption = "Ethernet Mask ID", .format = "%i{n1x512l3}"}};
+
+const AclField kOwnFields[] = {
+    {.entry = 8, .value = "RowStatusComBo", .caption = "Row Status", .kind = K::Combo, .initialItem = 0},
+    {.entry = 7, .value = "edt_vlanmask", .caption = "VLAN Mask", .format = "%s{l4f}"},
+};
+const std::span<const AclField> kFields[] = {kEthernetMaskFields, kOwnFields};
+
+const AclFormSpec kSpec{
+    .formName = "EthernetMaskInformationForm",
+    .designCaption = "Ethernet Mask Information Form",
+    .createdCaption = "Ethernet Mask Information :",
+    .width = 691,
+    .height = 354,
+    .table = kEthernetProfileTable,
+    .keys = kKeys,
+    .fields = kFields,
+    .rowStatusCombo = "RowStatusComBo",
+    .rowStatusEntry = 8,
+    .createItem = 1,
+    .destroyItem = 2,
+    .buttons = {.refresh = "BT_Get", .add = "AddBtn", .remove = "BT_Delete", .hiddenEdit = "SetBtn",
+                .hiddenEditCaption = "Set"},
+    .keyMessages = {"Mask ID must be set"},
+    .duplicateMessage = "There is already a record with the same Ethernet Mask ID. Please modified it.",
+    .validate = CheckEthernetMasks,
+    .withhold = WithholdEthernetMasks,
+};
+
+} // namespace
+
+TEthernetMaskInformationForm::TEthernetMaskInformationForm(TForm *owner) : TAclForm(owner, kSpec) {}
