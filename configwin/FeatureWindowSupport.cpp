@@ -117,3 +117,10 @@ std::vector<TScrollBox *> AddScrollBoxPages(TPageControl *pages, const std::vect
     pages->SetActivePageIndex(0);
     return boxes;
 }
+
+void AfterBindingShowsRow(TListView *view, std::function<void(bool chosen)> handler) {
+    // A hook added after the binding's own runs after it has shown the row.
+    view->AddSelectHook([view, handler = std::move(handler)](TListItem *item,
+                                                             bool selected) { handler(selected && item && view->Selected()); },
+                        ListHookOrder::AfterHandler);
+}

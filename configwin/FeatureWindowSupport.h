@@ -8,6 +8,7 @@
 #include "VnNML/core/VnSNMPVarList.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -65,6 +66,11 @@ void StopAndAwait(VnSNMPRequest2Controls &binding);
 // Reads the binding again unless a cycle of it runs (one cycle at a time);
 // a library error goes to `status`. False when nothing was started.
 bool RefreshWhenIdle(VnSNMPRequest2Controls &binding, TStatusPanel *status);
+
+// Runs `handler` (true: a row is chosen) after the binding bound to `view`
+// has shown the row, so the window has the last word on its controls; call
+// it after BindListView.
+void AfterBindingShowsRow(TListView *view, std::function<void(bool chosen)> handler);
 
 // Shows the number of rows of `view` in `count`.
 void ShowRowCount(TStaticText *count, const TListView *view);

@@ -164,7 +164,7 @@ void TMethodListForm::CreateRequest() {
         request_->BindComboBox(kRowStatus, RowComboBox);
         request_->SetStatusTarget(StatusBar1->Panel(0));
         request_->asyncMode = 0;
-        AfterRowChoice(ListView1, [this](bool chosen) { ListClick(chosen); });
+        AfterBindingShowsRow(ListView1, [this](bool chosen) { ListClick(chosen); });
         request_->Refresh();
     } catch (const std::exception &e) {
         StatusBar1->Panel(0)->SetText(e.what());

@@ -117,7 +117,7 @@ void TSSHUserCtrlList::CreateRequest() {
         request_->BindEdit(kHostName, kHostNameSpec, {editor->edtHostName});
         request_->BindEdit(kHostIp, "%s{I}", {editor->edtHostIPAddr});
         request_->SetStatusTarget(statBar->Panel(0));
-        AfterRowChoice(lvData, [this](bool chosen) {
+        AfterBindingShowsRow(lvData, [this](bool chosen) {
             btnEdit->SetEnabled(chosen);
             editor->ApplyAuthModeRule();
         });

@@ -70,13 +70,6 @@ bool WriteThenRefresh(VnSNMPRequest2Edits &binding, const std::vector<int> &with
     return written;
 }
 
-void AfterRowChoice(TListView *view, std::function<void(bool chosen)> handler) {
-    // A hook added after the binding's own runs after it has shown the row.
-    view->AddSelectHook([view, handler = std::move(handler)](TListItem *item,
-                                                             bool selected) { handler(selected && item && view->Selected()); },
-                        ListHookOrder::AfterHandler);
-}
-
 TStatusBar *AddNamedStatusBar(TWinControl *form, const std::string &name, int width) {
     auto *bar = new TStatusBar(form, name);
     bar->AddPanel(width);

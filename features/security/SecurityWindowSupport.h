@@ -48,9 +48,5 @@ std::string RowText(const VnSNMPRequest2Edits &binding, const TListItem *row, in
 // the switch took the write.
 bool WriteThenRefresh(VnSNMPRequest2Edits &binding, const std::vector<int> &withheld);
 
-// Runs `handler` (true: a row is chosen) after the binding bound to `view`
-// has filled the controls from the row; call it after BindListView.
-void AfterRowChoice(TListView *view, std::function<void(bool chosen)> handler);
-
 // A status bar of one panel as wide as the window, under the given name.
 TStatusBar *AddNamedStatusBar(TWinControl *form, const std::string &name, int width);

@@ -115,7 +115,7 @@ void TServerInformationForm::CreateRequest() {
         request_->MaskColumn(kKey);
         request_->SetStatusTarget(StatusBar1->Panel(0));
         request_->asyncMode = 0;
-        AfterRowChoice(ListView1, [this](bool chosen) { RowSelected(chosen); });
+        AfterBindingShowsRow(ListView1, [this](bool chosen) { RowSelected(chosen); });
         request_->Refresh();
     } catch (const std::exception &e) {
         StatusBar1->Panel(0)->SetText(e.what());

@@ -160,7 +160,7 @@ void TfrmAgentSupportedUpdateFiles::CreateRequests() {
         fileRequest_ = std::make_unique<VnSNMPRequest2Edits>(this);
         fileRequest_->request.varList = VnSNMPVarList(kUpdateFileEntry, MVT_UMV, 1);
         fileRequest_->BindListView(ListView1, true);
-        OnSelectionAfterBinding(ListView1, [this](bool selected) { RowSelected(selected); });
+        AfterBindingShowsRow(ListView1, [this](bool selected) { RowSelected(selected); });
         fileRequest_->BindEdit(kIndex, "%s", {ED_Index});
         fileRequest_->BindEdit(kDescription, "%s{l64}", {ED_Description});
         fileRequest_->BindEdit(kAddress, "%s{l16}", {ED_IPAddress});

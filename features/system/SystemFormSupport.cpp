@@ -22,9 +22,3 @@ std::string TransferRunningText(const std::string &slot) {
 std::string TransferEndedText(const std::string &slot, const std::string &result) {
     return "File slot " + slot + ": the transfer has ended: " + (result.empty() ? "no report" : result);
 }
-
-void OnSelectionAfterBinding(TListView *view, std::function<void(bool selected)> selected) {
-    // A hook added after the binding's own runs after it has shown the row.
-    view->AddSelectHook([selected = std::move(selected)](TListItem *, bool isSelected) { selected(isSelected); },
-                        ListHookOrder::AfterHandler);
-}

@@ -18,12 +18,6 @@ bool IsPlainText(const std::string &text);
 // Gives `control` the focus when it is enabled and can take it.
 void FocusWhenEnabled(TControl *control);
 
-// Runs `selected` after the list view's binding has handled a selection
-// change (controls enabled and filled with the row), so the window's own
-// handling sees the row's values and has the last word on its controls.
-// Call after BindListView.
-void OnSelectionAfterBinding(TListView *view, std::function<void(bool selected)> selected);
-
 // Status lines of a file slot's transfer.
 std::string TransferRunningText(const std::string &slot);
 std::string TransferEndedText(const std::string &slot, const std::string &result);

@@ -114,7 +114,7 @@ void TSystemLogServerForm::CreateRequests() {
         serverRequest_ = std::make_unique<VnSNMPRequest2Edits>(this);
         serverRequest_->request.varList = VnSNMPVarList(kSyslogServerEntry, MVT_UMV, 1);
         serverRequest_->BindListView(LV_SystemLogServerEntry, true);
-        OnSelectionAfterBinding(LV_SystemLogServerEntry, [this](bool selected) { RowSelected(selected); });
+        AfterBindingShowsRow(LV_SystemLogServerEntry, [this](bool selected) { RowSelected(selected); });
         serverRequest_->BindEdit(kIndex, "%i{n1x4}", {Ed_Index});
         serverRequest_->BindEdit(kAddress, "%s", {Ed_IP});
         serverRequest_->BindComboBox(kFacility, CBox_Facility);
