@@ -36,5 +36,10 @@ test-sanitize: deps
 run: build
 	@bash tools/run-module.sh $(BUILD_DIR)
 
+# The Debian package of the built tree, in $(BUILD_DIR)/ (docs/package.md).
+.PHONY: package
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
+
 clean:
 	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -14,7 +14,8 @@ const char* agentUsage()
            "       [--write-community TEXT] [--user NAME:AUTH:AUTHPASS:PRIV:PRIVPASS]...\n"
            "       [--state-dir DIR] [--log FILE] [--led-status HEX] [--fdb-entries N]\n"
            "       [--fault drop=PERCENT|delay=MS|loop-walk=OID|wrong-type=OID|huge-value=OID|v1-echo]...\n"
-           "       [--tftp-port N] [--sntp-port N]\n";
+           "       [--tftp-port N] [--sntp-port N]\n"
+           "       kxt5110-sim --help\n";
 }
 
 std::string AgentOptions::transportSpec() const
@@ -153,6 +154,11 @@ AgentOptions parseAgentOptions(const std::vector<std::string>& args)
                 throw UsageError(arg + " needs a value");
             return args[++i];
         };
+        if (arg == "--help" || arg == "-h") {
+            // Asked for help, the user wants the usage, not a verdict on the rest.
+            options.help = true;
+            return options;
+        }
         if (arg == "--listen")
             parseListen(options, value());
         else if (arg == "--allow-remote")

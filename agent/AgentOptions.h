@@ -44,6 +44,8 @@ struct AgentOptions {
     // --- end maintenance services ---
     // The port the switch's SNTP client queries its servers on (tests use their own).
     unsigned sntpPort = 123;
+    // --help: print the usage and start nothing.
+    bool help = false;
 
     std::string transportSpec() const;  // "udp:127.0.0.1:16100" / "udp6:[::1]:16100"
 };

@@ -1,6 +1,7 @@
 #include "shell/MainForm.h"
 
 #include "VnNML/core/VnEnterprise.h"
+#include "VnNML/core/VnMessageFiles.h"
 #include "VnNML/core/VnModuleTexts.h"
 #include "VnNML/core/VnSNMPError.h"
 #include "VnNML/core/VnSNMPLibrary.h"
@@ -22,22 +23,6 @@
 #include "catalogue/Catalogue.h"
 
 namespace {
-
-struct MessageFile {
-    VnMessageTable table;
-    const char *name;
-};
-
-// In the order they are loaded.
-const MessageFile kMessageFiles[] = {
-    {VnMessageTable::Common, "errmsg\\common.err"},
-    {VnMessageTable::SnmpStatus, "errmsg\\snmp.err"},
-    {VnMessageTable::SnmpV3, "errmsg\\snmpv3.err"},
-    {VnMessageTable::Usm, "errmsg\\snmpusm.err"},
-    {VnMessageTable::StackClass, "errmsg\\snmpclass.err"},
-    {VnMessageTable::Library, "errmsg\\vnsnmp.err"},
-    {VnMessageTable::StatusTemplates, "errmsg\\snmp.msg"},
-};
 
 // The platform keeps its configuration next to its programs.
 constexpr const char *kProfileDirectoryBelowExePath = "..\\Conf\\MBF\\";
@@ -111,7 +96,7 @@ std::string ReadMessageFileBase() {
 
 void LoadMessageFiles(const std::string &base) {
     // A missing file keeps that table's built-in texts.
-    for (const auto &file : kMessageFiles)
+    for (const auto &file : kVnMessageFiles)
         LoadMessageTable(file.table, LocalPath(base + file.name));
 }
 

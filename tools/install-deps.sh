@@ -11,6 +11,7 @@ packages=(
   xvfb xauth
   lldpd
   libcurl4-openssl-dev tftpd-hpa python3-aiosmtpd
+  dpkg-dev file man-db
 )
 
 missing=()

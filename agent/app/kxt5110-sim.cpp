@@ -21,6 +21,10 @@ int main(int argc, char** argv)
         std::cerr << "kxt5110-sim: " << error.what() << '\n' << agentUsage();
         return 2;
     }
+    if (options.help) {
+        std::cout << agentUsage();
+        return 0;
+    }
     // Handlers first: a stop request during start-up ends the agent right after it.
     struct sigaction action {};
     action.sa_handler = onSignal;
