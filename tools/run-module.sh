@@ -5,6 +5,7 @@
 # Without a display the module runs under xvfb-run through the script runner,
 # which saves a picture of the main window to BUILD/main-window.png.
 set -euo pipefail
+. "$(dirname "$0")/device-profile.sh"
 
 build=$(cd "${1:-build}" && pwd)
 module="$build/kxt5110-module"
@@ -60,15 +61,7 @@ cat >"$KXT_REGISTRY_FILE" <<REGISTRY
 [\\SOFTWARE\\Vantrel\\Orlinq5.1\\MibFile]
 Path=$run_dir/profiles/
 REGISTRY
-cat >"$run_dir/profiles/127.0.0.1.cfg" <<PROFILE
-[Program Information]
-Version=1
-AgentPort=$port
-SecurityModel=2
-SecurityLevel=0
-AuthProtocol=0
-PrivProtocol=0
-PROFILE
+write_sim_profile "$run_dir/profiles/127.0.0.1.cfg" "$port"
 
 arguments=(/I127.0.0.1 "/R$read_community" "/W$write_community")
 # The module keeps its engine boot counter in the working directory.

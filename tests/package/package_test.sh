@@ -6,6 +6,7 @@
 #
 #   tests/package/package_test.sh BUILD_DIR
 set -euo pipefail
+. "$(dirname "$0")/../../tools/device-profile.sh"
 
 build=$(cd "${1:?usage: package_test.sh BUILD_DIR}" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/kxt-package-XXXXXX")
@@ -112,15 +113,7 @@ sys_name=$(snmpget -v2c -c public -t 1 -r 3 -Oqv "$address" 1.3.6.1.2.1.1.5.0) |
 mkdir -p "$work/profiles" "$work/run"
 sed -e "s|=/usr/share/|=$root/usr/share/|" -e "s|=/etc/kxt5110/profiles/|=$work/profiles/|" \
   "$store" >"$work/registry.ini"
-cat >"$work/profiles/127.0.0.1.cfg" <<PROFILE
-[Program Information]
-Version=1
-AgentPort=$port
-SecurityModel=2
-SecurityLevel=0
-AuthProtocol=0
-PrivProtocol=0
-PROFILE
+write_sim_profile "$work/profiles/127.0.0.1.cfg" "$port"
 (cd "$work/run" && KXT_REGISTRY_FILE="$work/registry.ini" QT_QPA_PLATFORM=offscreen \
   exec "$module" /I127.0.0.1 /Rpublic /Wprivate >"$work/module.out" 2>&1) &
 module_pid=$!
