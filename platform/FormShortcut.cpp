@@ -1,20 +1,11 @@
 #include "platform/FormShortcut.h"
 
+#include "platform/KeyModifiers.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 
 namespace {
-
-Qt::KeyboardModifiers ModifiersOf(TShiftState shift) {
-    Qt::KeyboardModifiers modifiers;
-    if (shift & ssShift)
-        modifiers |= Qt::ShiftModifier;
-    if (shift & ssAlt)
-        modifiers |= Qt::AltModifier;
-    if (shift & ssCtrl)
-        modifiers |= Qt::ControlModifier;
-    return modifiers;
-}
 
 // Watches the application's key presses rather than one widget's: a key
 // goes to whichever control has the focus, and the controls' own handlers
