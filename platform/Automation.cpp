@@ -1,5 +1,6 @@
 #include "platform/Automation.h"
 
+#include "platform/KeyModifiers.h"
 #include "platform/ListView.h"
 #include "platform/Services.h"
 #include "platform/StdControls.h"
@@ -31,17 +32,6 @@ bool FocusControl(TControl &control) {
 }
 
 namespace {
-
-Qt::KeyboardModifiers ModifiersOf(TShiftState shift) {
-    Qt::KeyboardModifiers modifiers;
-    if (shift & ssShift)
-        modifiers |= Qt::ShiftModifier;
-    if (shift & ssAlt)
-        modifiers |= Qt::AltModifier;
-    if (shift & ssCtrl)
-        modifiers |= Qt::ControlModifier;
-    return modifiers;
-}
 
 void SendKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QString &text) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);

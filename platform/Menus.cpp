@@ -231,3 +231,10 @@ TMenuItem *FindMenuItem(TMenuItem &root, const std::string &name) {
     }
     return nullptr;
 }
+
+bool CanChooseMenuItem(const TMenuItem &item) {
+    for (const TMenuItem *step = &item; step && step->Parent(); step = step->Parent())
+        if (!step->Enabled() || !step->Visible())
+            return false;
+    return true;
+}

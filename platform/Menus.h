@@ -120,3 +120,7 @@ private:
 
 // The item of that object name anywhere under `root`, or null.
 TMenuItem *FindMenuItem(TMenuItem &root, const std::string &name);
+
+// Whether the user can choose the item: it and every menu above it are
+// enabled and visible (an item under a disabled menu cannot be reached).
+bool CanChooseMenuItem(const TMenuItem &item);

@@ -21,6 +21,7 @@
 #include "shell/ExternalTools.h"
 #include "shell/FeatureWindows.h"
 #include "catalogue/Catalogue.h"
+#include "shell/CommandFinder.h"
 
 namespace {
 
@@ -144,6 +145,13 @@ void TMainForm::CreateControls() {
     ST_Version->Hide();
 
     OnClose = [this](TCloseAction &action) { FormClose(action); };
+
+    // Ctrl+K: find any menu command by part of its caption or path; the
+    // command then runs through its menu item, as a click would run it.
+    InstallCommandFinder(*this, [this](const MenuLine &line) -> TMenuItem * {
+        const auto it = menu_.itemOf.find(&line);
+        return it == menu_.itemOf.end() ? nullptr : it->second;
+    });
 }
 
 void TMainForm::CreateMainMenu() {

@@ -59,6 +59,10 @@ std::vector<TControl *> WindowControls(const TForm &window) {
 }
 
 TControl *FindScriptControl(const TForm &window, const std::string &nameOrCaption) {
+    // The window itself by its name, for keys meant for the whole window
+    // (the main window's Ctrl+K).
+    if (window.objectName() == ToQ(nameOrCaption))
+        return const_cast<TForm *>(&window);
     if (TControl *control = FindControl(&window, nameOrCaption); control && control->Widget()->window() == &window)
         return control;
     TControl *hidden = nullptr;

@@ -14,8 +14,9 @@ class TStatusBar;
 // top-level windows not), depth first in creation order.
 std::vector<TControl *> WindowControls(const TForm &window);
 
-// The control of that object name, or else the first one whose caption is
-// exactly `nameOrCaption` (visible ones first); null when none.
+// The window itself when that is its object name; the control of that
+// object name, or else the first one whose caption is exactly
+// `nameOrCaption` (visible ones first); null when none.
 TControl *FindScriptControl(const TForm &window, const std::string &nameOrCaption);
 
 // Short kind name: "edit", "combo", "check", "list-view", ...

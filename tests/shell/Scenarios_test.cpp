@@ -340,6 +340,15 @@ TEST(Scenarios, AclScenarioRuns) {
     EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".12.9.1.2.0"), "0");
 }
 
+// The command finder of tests/scripts/find-command.kxs: Ctrl+K, a search,
+// Enter opens the command as the menu would; a disabled one stays closed.
+TEST(Scenarios, FindCommandScenarioRuns) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/find-command.kxs"));
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+}
+
 // "System Reset" reads a value none of its options name, so its combo box
 // shows no choice; that must neither stop the write of another row nor hide
 // a checked empty row behind a collection error.
