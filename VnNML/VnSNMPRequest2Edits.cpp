@@ -29,6 +29,59 @@ bool IsBooleanSyntax(int syntax) {
 
 template <class T> T *As(TControl *control) { return dynamic_cast<T *>(control); }
 
+// The twelve hex digits of a MAC address exactly as typed: twelve digits, or
+// six parts of two digits each with "-" (or else ".") between them. Empty for
+// any other text.
+std::string ExactMacDigits(const std::string &text) {
+    const char separator = text.find('-') != std::string::npos   ? '-'
+                           : text.find('.') != std::string::npos ? '.'
+                                                                 : 0;
+    std::string digits;
+    if (!separator) {
+        digits = text;
+    } else {
+        std::size_t start = 0;
+        int parts = 0;
+        for (;;) {
+            const std::size_t end = text.find(separator, start);
+            const std::string part = text.substr(start, end == std::string::npos ? end : end - start);
+            if (part.size() != 2 || ++parts > 6)
+                return {};
+            digits += part;
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+    }
+    const bool hex = digits.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+    return hex && digits.size() == 12 ? digits : std::string();
+}
+
+// An edit bound with a MAC address constraint ("%s{M}") to a column whose
+// value travels as hex text.
+bool IsMacText(const VnEditConstraint &constraint, const TEdit *edit, int syntax) {
+    if (syntax != VN_SYNTAX_MACADDRESS && syntax != VN_SYNTAX_OCTETSTR)
+        return false;
+    const _EditConstraint_s *record = constraint.Find(edit);
+    if (!record)
+        return false;
+    const uint8_t kind = record->spec.addressKind;
+    return kind == VN_ADDR_MAC || kind == VN_ADDR_MCAST_MAC || kind == VN_ADDR_UNICAST_MAC;
+}
+
+// The exit check reads only the first two characters of each part, and the
+// hex text conversion would read whatever else a part holds as digits: the
+// switch would get another address than the one typed. What goes out is the
+// typed address as its twelve digits, or nothing at all.
+std::string MacTextToSend(const std::string &text) {
+    if (text.empty() || IsNoValue(text))
+        return text;
+    std::string digits = ExactMacDigits(text);
+    if (digits.empty())
+        RaiseCommonError(VN_CMSG_MAC);
+    return digits;
+}
+
 std::vector<TEdit *> EditsOf(const std::vector<TControl *> &controls) {
     std::vector<TEdit *> edits;
     for (TControl *control : controls)
@@ -732,6 +785,8 @@ std::string VnSNMPRequest2Edits::CollectBindingText(const Binding &binding, cons
         if (edits.size() > 1)
             return CollectMultiEdit(syntax, edits);
         const std::string text = edits.front()->Text();
+        if (IsMacText(constraint, edits.front(), syntax))
+            return MacTextToSend(text);
         if (syntax != VN_SYNTAX_BITLIST)
             return text;
         // A port list is written at the size of the value last read.

@@ -5,6 +5,7 @@
 #include "features/acl/AclFields.h"
 #include "features/acl/AclForms.h"
 #include "features/acl/AclOptions.h"
+#include "features/acl/AclWindowSpecs.h"
 #include "features/acl/AclRules.h"
 
 namespace {
@@ -36,26 +37,17 @@ const AclField kOwnFields[] = {
 };
 const std::span<const AclField> kFields[] = {kEthernetMaskFields, kOwnFields};
 
-const AclFormSpec kSpec{
-    .formName = "CPUEthernetInformationForm",
-    .designCaption = "Ethernet Mask (CPU Filter)",
-    .createdCaption = "Ethernet Mask (CPU Filter):",
-    .width = 691,
-    .height = 354,
-    .table = kCpuEthernetProfileTable,
-    .keys = kKeys,
-    .fields = kFields,
-    .rowStatusCombo = "RowStatusComBo",
-    .rowStatusEntry = 7,
-    .createItem = 1,
-    .destroyItem = 2,
-    .buttons = {.refresh = "BT_Get", .add = "AddBtn", .remove = "BT_Delete", .hiddenEdit = "SetBtn",
-                .hiddenEditCaption = "Set"},
-    .keyMessages = {"Mask ID must be set"},
-    .duplicateMessage = "There is already a record with the same Ethernet Mask ID. Please modified it.",
-    .validate = CheckEthernetMasks,
-    .withhold = WithholdEthernetMasks,
-};
+const AclFormSpec kSpec = [] {
+    AclFormSpec spec = EthernetProfileWindow();
+    spec.formName = "CPUEthernetInformationForm";
+    spec.designCaption = "Ethernet Mask (CPU Filter)";
+    spec.createdCaption = "Ethernet Mask (CPU Filter):";
+    spec.table = kCpuEthernetProfileTable;
+    spec.keys = kKeys;
+    spec.fields = kFields;
+    spec.rowStatusEntry = 7;
+    return spec;
+}();
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "features/acl/AclFields.h"
 #include "features/acl/AclForms.h"
 #include "features/acl/AclOptions.h"
+#include "features/acl/AclWindowSpecs.h"
 
 namespace {
 
@@ -38,29 +39,18 @@ const AclField kOwnFields[] = {
 };
 const std::span<const AclField> kFields[] = {kEthernetRuleMatchFields, kOwnFields};
 
-const AclFormSpec kSpec{
-    .formName = "CPUEthernetInformationRuleForm",
-    .designCaption = "Ethernet Information Rule",
-    .width = 663,
-    .height = 520,
-    .table = kCpuEthernetRuleTable,
-    .keyCount = 2,
-    .keys = kKeys,
-    .fields = kFields,
-    .rowStatusCombo = "RowComboBox",
-    .rowStatusEntry = 8,
-    .createItem = 1,
-    .destroyItem = 2,
-    .ports = AclPorts::Single,
-    .portEntry = 9,
-    .buttons = {.refresh = "GetButton", .add = "AddButton", .remove = "DeleteButton", .close = "btnClose",
-                .edit = "EditButton", .checkAll = "AddCheckButton", .clearChecks = "btnClearChecks"},
-    .countText = "StaticText1",
-    .keyMessages = {"Mask ID must be set.", "Access ID must be set."},
-    .emptyFieldMessage = "Some check field is empty",
-    .duplicateMessage = "Has already a record with the same Mask ID and Access ID. Please change eithor of them.",
-    .rowStatusMessage = "Row State must be checked and set to createAndGo.",
-};
+const AclFormSpec kSpec = [] {
+    AclFormSpec spec = EthernetRuleWindow();
+    spec.formName = "CPUEthernetInformationRuleForm";
+    spec.height = 520;
+    spec.table = kCpuEthernetRuleTable;
+    spec.keys = kKeys;
+    spec.fields = kFields;
+    spec.rowStatusEntry = 8;
+    spec.portEntry = 9;
+    spec.buttons.edit = "EditButton"; // rules change in place
+    return spec;
+}();
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "features/acl/AclFields.h"
 #include "features/acl/AclForms.h"
 #include "features/acl/AclOptions.h"
+#include "features/acl/AclWindowSpecs.h"
 #include "features/acl/AclRules.h"
 
 namespace {
@@ -67,25 +68,17 @@ const IpMaskRules kRules{
     .protoIdEdit = true,
 };
 
-const AclFormSpec kSpec{
-    .formName = "CPUIPMaskInformationForm",
-    .designCaption = "CPUIPMaskInformationForm",
-    .width = 749,
-    .height = 464,
-    .table = kCpuIpProfileTable,
-    .keys = kKeys,
-    .fields = kFields,
-    .rowStatusCombo = "RowStatusComBo",
-    .rowStatusEntry = 18,
-    .createItem = 1,
-    .destroyItem = 2,
-    .buttons = {.refresh = "BT_Get", .add = "BT_Add", .remove = "BT_Delete", .close = "btn_Close",
-                .hiddenEdit = "BT_Set", .hiddenEditCaption = "Set"},
-    .keyMessages = {"IP Mask ID must be set."},
-    .duplicateMessage = "There is already a record with the same IP Mask ID. Please modified it.",
-    .validate = [](TAclForm &form) { return CheckIpMasks(form, kRules); },
-    .withhold = [](TAclForm &form, ScopedColumnAccess &access) { WithholdIpMasks(form, access, kRules); },
-};
+const AclFormSpec kSpec = [] {
+    AclFormSpec spec = IpProfileWindow();
+    spec.formName = "CPUIPMaskInformationForm";
+    spec.designCaption = "CPUIPMaskInformationForm";
+    spec.table = kCpuIpProfileTable;
+    spec.keys = kKeys;
+    spec.fields = kFields;
+    spec.validate = [](TAclForm &form) { return CheckIpMasks(form, kRules); };
+    spec.withhold = [](TAclForm &form, ScopedColumnAccess &access) { WithholdIpMasks(form, access, kRules); };
+    return spec;
+}();
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "features/acl/AclFields.h"
 #include "features/acl/AclForms.h"
 #include "features/acl/AclOptions.h"
+#include "features/acl/AclWindowSpecs.h"
 #include "features/acl/AclRules.h"
 
 namespace {
@@ -61,30 +62,20 @@ void WithholdByProtocol(TAclForm &form, ScopedColumnAccess &access) {
     WithholdByTickedChoice(form, access, "cbxProtocol", "ProtocolComboBox", kByProtocol);
 }
 
-const AclFormSpec kSpec{
-    .formName = "CPUIPRuleForm",
-    .designCaption = "IP Rule",
-    .width = 663,
-    .height = 560,
-    .table = kCpuIpRuleTable,
-    .keyCount = 2,
-    .keys = kKeys,
-    .fields = kFields,
-    .rowStatusCombo = "RowStatusComboBox",
-    .rowStatusEntry = 15,
-    .createItem = 1,
-    .destroyItem = 2,
-    .ports = AclPorts::Single,
-    .portEntry = 16,
-    .buttons = {.refresh = "GetButton", .add = "AddButton", .remove = "DeleteButton", .close = "btn_Close",
-                .edit = "EditButton", .checkAll = "CheckButton", .clearChecks = "UncheckButton"},
-    .countText = "StaticText1",
-    .keyMessages = {"IP Rule ID must be set.", "IP Rule Access ID must be set."},
-    .emptyFieldMessage = "Some checked field is empty",
-    .duplicateMessage = "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
-    .rowStatusMessage = "Row State must be checked and set to createAndGo.",
-    .withhold = WithholdByProtocol,
-};
+const AclFormSpec kSpec = [] {
+    AclFormSpec spec = IpRuleWindow();
+    spec.formName = "CPUIPRuleForm";
+    spec.height = 560;
+    spec.table = kCpuIpRuleTable;
+    spec.keys = kKeys;
+    spec.fields = kFields;
+    spec.rowStatusCombo = "RowStatusComboBox";
+    spec.rowStatusEntry = 15;
+    spec.portEntry = 16;
+    spec.buttons.edit = "EditButton"; // rules change in place
+    spec.withhold = WithholdByProtocol;
+    return spec;
+}();
 
 } // namespace
 

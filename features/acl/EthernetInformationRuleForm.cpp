@@ -3,6 +3,7 @@
 #include "features/acl/AclFields.h"
 #include "features/acl/AclForms.h"
 #include "features/acl/AclOptions.h"
+#include "features/acl/AclWindowSpecs.h"
 
 namespace {
 
@@ -62,29 +63,18 @@ const AclField kOwnFields[] = {
 };
 const std::span<const AclField> kFields[] = {kEthernetRuleMatchFields, kOwnFields};
 
-const AclFormSpec kSpec{
-    .formName = "EthernetInformationRuleForm",
-    .designCaption = "Ethernet Information Rule",
-    .width = 663,
-    .height = 600,
-    .table = kEthernetRuleTable,
-    .keyCount = 2,
-    .keys = kKeys,
-    .fields = kFields,
-    .rowStatusCombo = "RowComboBox",
-    .rowStatusEntry = 14,
-    .createItem = 1,
-    .destroyItem = 2,
-    .ports = AclPorts::Single,
-    .portEntry = 13,
-    .buttons = {.refresh = "GetButton", .add = "AddButton", .remove = "DeleteButton", .close = "btnClose",
-                .hiddenEdit = "EditButton", .checkAll = "AddCheckButton", .clearChecks = "btnClearChecks"},
-    .countText = "StaticText1",
-    .keyMessages = {"Mask ID must be set.", "Access ID must be set."},
-    .emptyFieldMessage = "Some check field is empty",
-    .duplicateMessage = "Has already a record with the same Mask ID and Access ID. Please change eithor of them.",
-    .rowStatusMessage = "Row State must be checked and set to createAndGo.",
-};
+const AclFormSpec kSpec = [] {
+    AclFormSpec spec = EthernetRuleWindow();
+    spec.formName = "EthernetInformationRuleForm";
+    spec.height = 600;
+    spec.table = kEthernetRuleTable;
+    spec.keys = kKeys;
+    spec.fields = kFields;
+    spec.rowStatusEntry = 14;
+    spec.portEntry = 13;
+    spec.buttons.hiddenEdit = "EditButton";
+    return spec;
+}();
 
 } // namespace
 

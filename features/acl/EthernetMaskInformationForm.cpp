@@ -3,6 +3,7 @@
 #include "features/acl/AclFields.h"
 #include "features/acl/AclForms.h"
 #include "features/acl/AclOptions.h"
+#include "features/acl/AclWindowSpecs.h"
 #include "features/acl/AclRules.h"
 
 namespace {
@@ -34,26 +35,17 @@ const AclField kOwnFields[] = {
 };
 const std::span<const AclField> kFields[] = {kEthernetMaskFields, kOwnFields};
 
-const AclFormSpec kSpec{
-    .formName = "EthernetMaskInformationForm",
-    .designCaption = "Ethernet Mask Information Form",
-    .createdCaption = "Ethernet Mask Information :",
-    .width = 691,
-    .height = 354,
-    .table = kEthernetProfileTable,
-    .keys = kKeys,
-    .fields = kFields,
-    .rowStatusCombo = "RowStatusComBo",
-    .rowStatusEntry = 8,
-    .createItem = 1,
-    .destroyItem = 2,
-    .buttons = {.refresh = "BT_Get", .add = "AddBtn", .remove = "BT_Delete", .hiddenEdit = "SetBtn",
-                .hiddenEditCaption = "Set"},
-    .keyMessages = {"Mask ID must be set"},
-    .duplicateMessage = "There is already a record with the same Ethernet Mask ID. Please modified it.",
-    .validate = CheckEthernetMasks,
-    .withhold = WithholdEthernetMasks,
-};
+const AclFormSpec kSpec = [] {
+    AclFormSpec spec = EthernetProfileWindow();
+    spec.formName = "EthernetMaskInformationForm";
+    spec.designCaption = "Ethernet Mask Information Form";
+    spec.createdCaption = "Ethernet Mask Information :";
+    spec.table = kEthernetProfileTable;
+    spec.keys = kKeys;
+    spec.fields = kFields;
+    spec.rowStatusEntry = 8;
+    return spec;
+}();
 
 } // namespace
 

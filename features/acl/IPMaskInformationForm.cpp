@@ -3,6 +3,7 @@
 #include "features/acl/AclFields.h"
 #include "features/acl/AclForms.h"
 #include "features/acl/AclOptions.h"
+#include "features/acl/AclWindowSpecs.h"
 #include "features/acl/AclRules.h"
 
 namespace {
@@ -73,26 +74,18 @@ const IpMaskRules kRules{
 // The user mask is typed as two hexadecimal digits; "Protocol ID" is an INTEGER.
 const int kHexIntegerEntries[] = {16};
 
-const AclFormSpec kSpec{
-    .formName = "IPMaskInformationForm",
-    .designCaption = "IP Mask Information Form",
-    .width = 749,
-    .height = 464,
-    .table = kIpProfileTable,
-    .keys = kKeys,
-    .fields = kFields,
-    .rowStatusCombo = "RowStatusComBo",
-    .rowStatusEntry = 18,
-    .createItem = 1,
-    .destroyItem = 2,
-    .buttons = {.refresh = "BT_Get", .add = "BT_Add", .remove = "BT_Delete", .close = "btn_Close",
-                .hiddenEdit = "BT_Set", .hiddenEditCaption = "Set"},
-    .keyMessages = {"IP Mask ID must be set."},
-    .duplicateMessage = "There is already a record with the same IP Mask ID. Please modified it.",
-    .hexIntegerEntries = kHexIntegerEntries,
-    .validate = [](TAclForm &form) { return CheckIpMasks(form, kRules); },
-    .withhold = [](TAclForm &form, ScopedColumnAccess &access) { WithholdIpMasks(form, access, kRules); },
-};
+const AclFormSpec kSpec = [] {
+    AclFormSpec spec = IpProfileWindow();
+    spec.formName = "IPMaskInformationForm";
+    spec.designCaption = "IP Mask Information Form";
+    spec.table = kIpProfileTable;
+    spec.keys = kKeys;
+    spec.fields = kFields;
+    spec.hexIntegerEntries = kHexIntegerEntries;
+    spec.validate = [](TAclForm &form) { return CheckIpMasks(form, kRules); };
+    spec.withhold = [](TAclForm &form, ScopedColumnAccess &access) { WithholdIpMasks(form, access, kRules); };
+    return spec;
+}();
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "features/acl/AclFields.h"
 #include "features/acl/AclForms.h"
 #include "features/acl/AclOptions.h"
+#include "features/acl/AclWindowSpecs.h"
 #include "features/acl/AclRules.h"
 #include "platform/StdControls.h"
 
@@ -97,32 +98,22 @@ void IpRuleSelected(TAclForm &form, bool row) {
     form.BoxOf("cbxProtocol")->SetChecked(false);
 }
 
-const AclFormSpec kSpec{
-    .formName = "IPRuleForm",
-    .designCaption = "IP Rule",
-    .width = 663,
-    .height = 707,
-    .table = kIpRuleTable,
-    .keyCount = 2,
-    .keys = kKeys,
-    .fields = kFields,
-    .rowStatusCombo = "RowComboBox",
-    .rowStatusEntry = 20,
-    .createItem = 1,
-    .destroyItem = 2,
-    .ports = AclPorts::Single,
-    .portEntry = 19,
-    .buttons = {.refresh = "GetButton", .add = "AddButton", .remove = "DeleteButton", .close = "btn_Close",
-                .hiddenEdit = "EditButton", .checkAll = "CheckButton", .clearChecks = "UncheckButton"},
-    .countText = "StaticText1",
-    .keyMessages = {"IP Rule ID must be set.", "IP Rule Access ID must be set."},
-    .emptyFieldMessage = "Some checked field is empty",
-    .duplicateMessage = "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
-    .rowStatusMessage = "Row State must be checked and set to createAndGo.",
-    .withhold = WithholdByProtocol,
-    .applyRules = ApplyPriorityRule,
-    .rowSelected = IpRuleSelected,
-};
+const AclFormSpec kSpec = [] {
+    AclFormSpec spec = IpRuleWindow();
+    spec.formName = "IPRuleForm";
+    spec.height = 707;
+    spec.table = kIpRuleTable;
+    spec.keys = kKeys;
+    spec.fields = kFields;
+    spec.rowStatusCombo = "RowComboBox";
+    spec.rowStatusEntry = 20;
+    spec.portEntry = 19;
+    spec.buttons.hiddenEdit = "EditButton";
+    spec.withhold = WithholdByProtocol;
+    spec.applyRules = ApplyPriorityRule;
+    spec.rowSelected = IpRuleSelected;
+    return spec;
+}();
 
 } // namespace
 

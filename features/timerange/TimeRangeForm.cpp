@@ -219,15 +219,20 @@ void TTimeRangeForm::TakeDays() {
 }
 
 bool TTimeRangeForm::Write() {
-    bool written = false;
-    RunReportingErrors(*binding_, [&] {
+    localRefusal_.clear();
+    try {
         FeatureWrite write(*binding_);
         // A changed or deleted range is the selected row, whatever the name edit holds.
         if (ListView1->Selected())
             write.Withhold({kName});
-        written = write.Send();
-    });
-    return written;
+        return write.Send();
+    } catch (const std::exception &e) {
+        // Refused before anything was sent, such as a name too long for the
+        // row's OID: the library's message.
+        localRefusal_ = e.what();
+        binding_->ShowStatus(localRefusal_);
+        return false;
+    }
 }
 
 void TTimeRangeForm::RefreshAfter(bool written) {
@@ -235,8 +240,11 @@ void TTimeRangeForm::RefreshAfter(bool written) {
         btnGetClick();
         return;
     }
-    // A blocking read that keeps the refusal in the status line.
+    // A blocking read that keeps the refusal in the status line: the
+    // switch's, or the one made here, which the switch never heard of.
     RefreshAfterWrite(*binding_, false);
+    if (!localRefusal_.empty())
+        binding_->ShowStatus(localRefusal_);
 }
 
 void TTimeRangeForm::btnAddClick() {

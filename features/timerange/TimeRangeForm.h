@@ -73,4 +73,7 @@ private:
     void FormClose();
 
     std::unique_ptr<VnSNMPRequest2Edits> binding_;
+    // The message of the last write refused before sending; empty when the
+    // switch heard of it.
+    std::string localRefusal_;
 };

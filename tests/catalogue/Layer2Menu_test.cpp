@@ -211,7 +211,7 @@ const ExpectedTail kExpectedTails[] = {
     {"Layer 2 > ACL > Metering Information", "title \"ACL Metering Information\""},
     {"Layer 2 > ACL > Counter Table", "title \"ACL Counter Table\""},
     {"Layer 2 > ACL > ACL Mask Delete All State", ""},
-    {"Layer 2 > ACL > Ethernet Mask ", "W `TEthernetMaskInformationForm`"},
+    {"Layer 2 > ACL > Ethernet Mask ", "W `TEthernetMaskInformationForm` title \"Ethernet Mask\""},
     {"Layer 2 > ACL > Ethernet Rule", "W `TEthernetInformationRuleForm`"},
     {"Layer 2 > ACL > IP Mask", "W `TIPMaskInformationForm`"},
     {"Layer 2 > ACL > IP Rule", "W `TIPRuleForm`"},

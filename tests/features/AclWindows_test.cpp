@@ -29,6 +29,9 @@ const std::string kCpuEthernetRule = ENTERPRISE_ROOT ".12.9.5.1.1";
 const std::string kCpuIpv6Profile = ENTERPRISE_ROOT ".12.9.4.4.1";
 const std::string kCpuIpv6Rule = ENTERPRISE_ROOT ".12.9.5.4.1";
 const std::string kCpuContentProfile = ENTERPRISE_ROOT ".12.9.4.3.1";
+const std::string kCpuIpProfile = ENTERPRISE_ROOT ".12.9.4.2.1";
+const std::string kContentProfile = ENTERPRISE_ROOT ".12.9.2.10.1.1";
+const std::string kContentRule = ENTERPRISE_ROOT ".12.9.3.10.1.1";
 const std::string kNoPorts = "0000000000000000";
 
 // The bindings of each set the switch received, from set `first` on: the
@@ -309,6 +312,160 @@ close
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(sets[0], (Texts{kCpuContentProfile + ".2.1=FFFF", kCpuContentProfile + ".7.1=4"}))
         << "empty offsets are not sent";
+}
+
+TEST(CpuIpProfileWindow, UserMaskMustBeEightHexDigits) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(R"kxs(
+menu "Layer 2" "CPU Interface Filtering" "IP Mask (CPU Interface Filtering)"
+wait-idle
+set IPIDEdit 1
+set UseProTypeComBo protocolId
+set ProOptionComBo enable
+set ProIDMaskEdit 0000000G
+set RowStatusComBo createAndGo
+click BT_Add
+expect-message "Invalid Mask!"
+set ProIDMaskEdit 000000FF
+click BT_Add
+wait-idle
+expect-no-message
+expect-cell ListView1 0 0 1
+close
+)kxs");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_EQ(Sets(run).size(), 1u) << "the refused mask sends nothing";
+    EXPECT_EQ(SnmpGetValue(run, kCpuIpProfile + ".18.1"), "\"000000FF\"");
+}
+
+TEST(Ipv6ProfileWindow, FirstAddSendsOnlyTheChoicesMade) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(R"kxs(
+menu "Layer 2" ACL "IPv6 Mask"
+wait-idle
+expect-caption "IPv6 Mask Information: 127.0.0.1"
+set edtMaskID 6
+set cbxMaskClass enable
+click AddButton
+wait-idle
+expect-no-message
+expect-cell ListView1 0 0 6
+close
+)kxs");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    const auto sets = SetBindings(run);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0], (Texts{kIpv6Profile + ".2.6=1", kIpv6Profile + ".7.6=4"}))
+        << "the boxes left without a choice are not sent as 0";
+}
+
+TEST(PacketContentRuleWindow, DeleteGivesTheKeysTheirAccessBack) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const std::size_t windowSets = Create(run, {kContentProfile + ".9.2"});
+    const auto result = run.Run(R"kxs(
+menu "Layer 2" ACL "Packet Content Rule" "Control Table"
+wait-idle
+set edtProfileID 2
+set edtAccessID 1
+check chkPermit on
+set cbbPermitComboBox permit
+check chkRow on
+set cbbRowComboBox createAndGo
+check portSelector_1 on
+click btnAddButton
+wait-idle
+expect-no-message
+expect txt1 1
+select ListView1 0
+click btnDeleteButton
+wait-idle
+expect txt1 0
+set edtProfileID 2
+set edtAccessID 3
+check chkPermit on
+set cbbPermitComboBox permit
+check chkRow on
+set cbbRowComboBox createAndGo
+check portSelector_2 on
+click btnAddButton
+wait-idle
+expect-no-message
+expect txt1 1
+close
+)kxs");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    const auto sets = SetBindings(run, windowSets);
+    ASSERT_EQ(sets.size(), 3u);
+    EXPECT_EQ(sets[1], (Texts{kContentRule + ".21.2.1=6"}));
+    // Had Delete left the key columns writable, the second Add would send
+    // the profile and access IDs as values of their own columns.
+    EXPECT_EQ(sets[2], (Texts{kContentRule + ".12.2.3=2", kContentRule + ".13.2.3=4000000000000000",
+                              kContentRule + ".21.2.3=4"}));
+}
+
+// The generated profile window binds its MAC masks with "%s{M}": the typed
+// address goes out as its twelve digits, or not at all (the refusal is the
+// window's status line; the dialog stays open).
+TEST(PacketContentMaskWindow, MacMasksGoOutAsTypedOrAreRefused) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(R"kxs(
+menu "Layer 2" ACL "Packet Content Mask"
+wait-idle
+# Both pages have their own buttons: the shown page's, by caption.
+click Add
+set ED_Row0 3
+check CB_Row1 on
+set ED_Row1 00-1B-21-3C-4D5-5E
+click Button_SetChecked
+expect-no-message
+expect-caption '*(Add)'
+set ED_Row1 00-1B-21-3C-4D-5E
+check CB_Row2 on
+set ED_Row2 00.1b.21.3c.4d.5f
+click Button_SetChecked
+wait-idle
+close
+)kxs");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    const auto sets = SetBindings(run);
+    ASSERT_EQ(sets.size(), 1u) << "the refused mask sends nothing";
+    EXPECT_EQ(sets[0], (Texts{kContentProfile + ".2.3=001B213C4D5E", kContentProfile + ".3.3=001B213C4D5F",
+                              kContentProfile + ".9.3=4"}));
+    EXPECT_EQ(SnmpGetValue(run, kContentProfile + ".2.3"), "\"00 1B 21 3C 4D 5E \"") << "read back as typed";
+}
+
+// The switch answers late so that the first walk is still running when Add
+// is clicked: the two walks of two requests each make this test take about
+// two seconds more.
+TEST(TimeRangeWindow, RefusesWritesDuringAWalkAndNamesTooLongForTheRowIndex) {
+    ModuleRun run({"--fault", "delay=300"});
+    ASSERT_SWITCH_RUNNING(run);
+    // 13 sub-identifiers of the column, the name's length and one per
+    // character: 115 characters make 129, one more than an OID may have.
+    const std::string tooLong(115, 'n');
+    const auto result = run.Run(R"kxs(
+menu "Layer 2" "Time Range" "Time Range Management"
+set edtName lab
+check CheckBox2 on
+set edtStart 08:00:00
+set edtEnd 09:00:00
+click btnAdd
+expect-message 'Get data not complete'
+wait-idle
+expect-rows ListView1 1
+set edtName )kxs" + tooLong + R"kxs(
+click btnAdd
+wait-idle
+expect-status '*Invalid Object Identifier*'
+expect-rows ListView1 1
+close
+)kxs");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_TRUE(Sets(run).empty()) << "neither write reached the switch";
 }
 
 } // namespace
