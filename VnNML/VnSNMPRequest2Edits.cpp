@@ -30,10 +30,11 @@ bool IsBooleanSyntax(int syntax) {
 template <class T> T *As(TControl *control) { return dynamic_cast<T *>(control); }
 
 // The twelve hex digits of a MAC address exactly as typed: twelve digits, or
-// six parts of two digits each with "-" (or else ".") between them. Empty for
-// any other text.
+// six parts of two digits each with "-" (or else ":", or else ".") between
+// them. Empty for any other text.
 std::string ExactMacDigits(const std::string &text) {
     const char separator = text.find('-') != std::string::npos   ? '-'
+                           : text.find(':') != std::string::npos ? ':'
                            : text.find('.') != std::string::npos ? '.'
                                                                  : 0;
     std::string digits;
