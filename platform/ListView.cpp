@@ -1,8 +1,11 @@
 #include "platform/ListView.h"
 
 #include "platform/Application.h"
+#include "platform/ListViewExport.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -257,4 +260,56 @@ bool TListView::viewportEvent(QEvent *event) {
         break;
     }
     return QTreeWidget::viewportEvent(event);
+}
+
+// ---- table menu --------------------------------------------------------------
+
+void TListView::ShowTableMenu(const QPoint &viewportPoint) {
+    if (!tableMenu_) {
+        tableMenu_ = new QMenu(this);
+        tableMenu_->setObjectName(objectName() + QStringLiteral("_TableMenu"));
+        const auto add = [this](const char *name, const QString &caption, auto run) {
+            QAction *action = tableMenu_->addAction(caption);
+            action->setObjectName(QLatin1String(name));
+            connect(action, &QAction::triggered, this, run);
+            return action;
+        };
+        QAction *copy = add("Action_Copy", QStringLiteral("Copy"), [this] { CopyListRows(*this, ListRows::Selected); });
+        // Shown for the operator; Ctrl+C itself is handled by the view.
+        copy->setShortcut(QKeySequence::Copy);
+        copy->setShortcutContext(Qt::WidgetShortcut);
+        add("Action_CopyAll", QStringLiteral("Copy All"), [this] { CopyListRows(*this, ListRows::All); });
+        add("Action_ExportCsv", QStringLiteral("Export CSV\u2026"), [this] { AskAndExportListViewCsv(*this); });
+    }
+    const auto actions = tableMenu_->actions();
+    actions[0]->setEnabled(!selectedItems().isEmpty());
+    for (int i = 1; i < actions.size(); ++i)
+        actions[i]->setEnabled(ColumnCount() > 0);
+    // Not exec(): the menu must not hold the window thread, which keeps
+    // pumping SNMP answers while it is open.
+    tableMenu_->popup(viewport()->mapToGlobal(viewportPoint));
+}
+
+void TListView::contextMenuEvent(QContextMenuEvent *event) {
+    // A right click on a row has selected it already; on empty space it
+    // cleared the selection, so "Copy" is offered only over a row.
+    ShowTableMenu(viewport()->mapFromGlobal(event->globalPos()));
+    event->accept();
+}
+
+void TListView::keyPressEvent(QKeyEvent *event) {
+    // The item view would copy the focused cell alone, even one of a hidden
+    // column: Ctrl+C copies the selected rows as the menu does.
+    if (event->matches(QKeySequence::Copy)) {
+        CopyListRows(*this, ListRows::Selected);
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        const QTreeWidgetItem *current = currentItem();
+        ShowTableMenu(current ? visualItemRect(current).center() : QPoint(0, 0));
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class QMenu;
 class TListView;
 
 // Where a hook runs relative to the window's own handler of the same event.
@@ -93,9 +94,18 @@ public:
     int AddClickHook(std::function<void()> hook, ListHookOrder order);
     void RemoveHook(int id);
 
+    // Every list view offers its rows through a menu (right click, the menu
+    // key, Shift+F10): "Copy" (the selected rows), "Copy All", "Export
+    // CSV..." (ListViewExport.h); Ctrl+C copies the selected rows too. Shown
+    // at a point of the viewport; null until first shown.
+    void ShowTableMenu(const QPoint &viewportPoint);
+    QMenu *TableMenu() const { return tableMenu_; }
+
 protected:
     bool ClickFromMouse() const override { return false; }
     bool viewportEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void SelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
@@ -114,4 +124,5 @@ private:
     int nextHookId_ = 1;
     bool gridLines_ = false;
     bool afterDoubleClick_ = false;
+    QMenu *tableMenu_ = nullptr;
 };

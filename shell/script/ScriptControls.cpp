@@ -187,6 +187,10 @@ std::string DumpWindowJson(const TForm &window) {
             for (int i = 0; i < view->ColumnCount(); ++i)
                 columns.append(J(view->ColumnCaption(i)));
             entry["columns"] = columns;
+            QJsonArray widths; // 0: a column the window hides
+            for (int i = 0; i < view->ColumnCount(); ++i)
+                widths.append(view->ColumnWidth(i));
+            entry["widths"] = widths;
             entry["rows"] = RowsOf(*view);
             entry["selected"] = view->ItemIndex();
         }

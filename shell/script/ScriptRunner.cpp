@@ -5,6 +5,7 @@
 #include "platform/Automation.h"
 #include "platform/ExtControls.h"
 #include "platform/ListView.h"
+#include "platform/ListViewExport.h"
 #include "platform/Menus.h"
 #include "platform/StdControls.h"
 #include "shell/MainForm.h"
@@ -13,7 +14,9 @@
 #include "shell/script/ScriptControls.h"
 #include "shell/script/ScriptText.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
@@ -240,6 +243,8 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"screenshot", 1, 1, &ScriptRunner::Screenshot},
     {"dump", 1, 1, &ScriptRunner::Dump},
     {"dump-catalogue", 1, 1, &ScriptRunner::DumpCatalogue},
+    {"export-list", 2, 2, &ScriptRunner::ExportList},
+    {"expect-clipboard", 1, 1, &ScriptRunner::ExpectClipboard},
 };
 
 std::vector<ScriptLine> ParseScript(const std::string &text) {
@@ -703,4 +708,19 @@ void ScriptRunner::Dump(const std::vector<std::string> &args) {
     file << DumpWindowJson(ActiveWindow());
     if (!file.flush())
         throw ScriptFailure("cannot write " + Quoted(args[0]));
+}
+
+void ScriptRunner::ExportList(const std::vector<std::string> &args) {
+    auto *view = dynamic_cast<TListView *>(&Control(args[0]));
+    if (!view)
+        throw ScriptFailure(Quoted(args[0]) + " is not a list view");
+    // The file "Export CSV..." would write, without its file dialog.
+    if (const std::string error = ExportListViewCsv(*view, args[1]); !error.empty())
+        throw ScriptFailure("cannot write " + Quoted(args[1]) + ": " + error);
+    out_ << "export-list " << QFileInfo(ToQ(args[1])).absoluteFilePath().toStdString() << " " << view->ItemCount()
+         << " rows" << std::endl;
+}
+
+void ScriptRunner::ExpectClipboard(const std::vector<std::string> &args) {
+    ExpectMatch("the clipboard", args[0], FromQ(QGuiApplication::clipboard()->text()));
 }

@@ -111,6 +111,8 @@ private:
     void Screenshot(const std::vector<std::string> &args);
     void Dump(const std::vector<std::string> &args);
     void DumpCatalogue(const std::vector<std::string> &args);
+    void ExportList(const std::vector<std::string> &args);
+    void ExpectClipboard(const std::vector<std::string> &args);
 
     std::vector<ScriptLine> lines_;
     std::ostream &out_;

@@ -4,6 +4,7 @@
 // request log or net-snmp's own snmpget.
 #include "VnNML/core/VnEnterprise.h"
 #include "tests/support/ModuleRun.h"
+#include "tests/support/ShownRows.h"
 #include "tests/support/SwitchRequests.h"
 
 #include <QJsonArray>
@@ -378,6 +379,23 @@ menu "Basic Configuration" "Agent Management" "Basic Management"
     const auto sets = Sets(run);
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(Bindings(sets[0]), (std::vector<std::string>{ENTERPRISE_ROOT ".12.1.3.3.0=4"}));
+}
+
+// The table copy and export walk-through of tests/scripts/table-export.kxs:
+// the exported file holds exactly the rows and shown columns of the window.
+TEST(Scenarios, TableExportScenarioWritesTheRowsShown) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    // The script writes to the working directory; here, the run's own.
+    std::string script = ReadFile(KXT_SOURCE_DIR "/tests/scripts/table-export.kxs");
+    for (auto at = script.find(" table-export."); at != std::string::npos; at = script.find(" table-export.", at + 1))
+        script.insert(at + 1, run.directory() + "/");
+    const auto result = run.Run(script);
+    ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+    const TableText shown =
+        kxt::test::ShownRowsOfDump(kxt::test::DumpedControl(run.directory() + "/table-export.json", "LV_Table"));
+    ASSERT_EQ(shown.rows.size(), 3u);
+    EXPECT_EQ(ReadFile(run.directory() + "/table-export.csv"), ToCsv(shown));
 }
 
 } // namespace
