@@ -20,6 +20,7 @@
 #include "shell/ExternalTools.h"
 #include "shell/FeatureWindows.h"
 #include "catalogue/Catalogue.h"
+#include "shell/JournalForm.h"
 
 namespace {
 
@@ -131,6 +132,8 @@ TMainForm::TMainForm(const std::vector<std::string> &arguments) : TForm(nullptr,
     session = SessionTexts{};
     StartUp(arguments);
     FormCreate();
+    // Write journal: Ctrl+J shows what this session wrote to the switch.
+    InstallWriteJournalShortcut(*this);
 }
 
 TMainForm::~TMainForm() = default;

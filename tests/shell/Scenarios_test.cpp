@@ -371,4 +371,14 @@ menu "Basic Configuration" "Agent Management" "Basic Management"
     EXPECT_EQ(Bindings(sets[0]), (std::vector<std::string>{ENTERPRISE_ROOT ".12.1.3.3.0=4"}));
 }
 
+// The journal walk-through of tests/scripts/write-journal.kxs: a trusted host
+// added and deleted, then Ctrl+J shows both writes, newest first.
+TEST(Scenarios, WriteJournalScenarioRuns) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/write-journal.kxs"));
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_EQ(Sets(run).size(), 2u);
+}
+
 } // namespace
