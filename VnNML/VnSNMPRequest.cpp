@@ -1,6 +1,7 @@
 #include "VnNML/VnSNMPRequest.h"
 
 #include "VnNML/VnSNMPEventPump.h"
+#include "VnNML/WriteJournal.h"
 #include "VnNML/core/VnNumList.h"
 #include "VnNML/core/VnNumberText.h"
 #include "VnNML/core/VnSNMPExpression.h"
@@ -143,7 +144,7 @@ VnPduKind VnSNMPRequest::ReadOperation() {
     }
 }
 
-std::vector<VnStackBinding> VnSNMPRequest::BuildBindings(PduKind kind) {
+std::vector<VnStackBinding> VnSNMPRequest::BuildBindings(PduKind kind, std::vector<int> *sentEntries) {
     std::vector<VnStackBinding> bindings;
     const bool table = IsTableItemType(varList.itemType);
     if (kind == PduKind::NextRead && !table)
@@ -184,6 +185,8 @@ std::vector<VnStackBinding> VnSNMPRequest::BuildBindings(PduKind kind) {
             default: RaiseLibraryError(VN_MSG_BAD_ITEM_TYPE);
             }
             bindings.push_back({OidOf(oid), ValueToVb(i)});
+            if (sentEntries)
+                sentEntries->push_back(i);
             break;
         }
         }
@@ -365,7 +368,8 @@ void VnSNMPRequest::PrepareWrite(const std::string &selection, ValueProvider *pr
         ComputeDerived(i, false);
 }
 
-std::vector<VnStackBinding> VnSNMPRequest::WriteBindings(const std::string &selection, ValueProvider *provider) {
+std::vector<VnStackBinding> VnSNMPRequest::WriteBindings(const std::string &selection, ValueProvider *provider,
+                                                         uint64_t &journalSerial) {
     // The selection's marks and values hold for this PDU only.
     const VnSNMPVarList kept(varList);
     struct Restore {
@@ -374,7 +378,34 @@ std::vector<VnStackBinding> VnSNMPRequest::WriteBindings(const std::string &sele
         ~Restore() { list.Assign(kept); }
     } restore{varList, kept};
     PrepareWrite(selection, provider);
-    return BuildBindings(PduKind::Write);
+    std::vector<int> sentEntries;
+    std::vector<VnStackBinding> bindings = BuildBindings(PduKind::Write, &sentEntries);
+    // Every set passes here, blocking or not, whichever window sends it.
+    journalSerial = VnWriteJournal::Instance().Begin(CurrentWriteSource(), JournalVarbinds(bindings, sentEntries));
+    return bindings;
+}
+
+std::vector<VnJournalVarbind> VnSNMPRequest::JournalVarbinds(const std::vector<VnStackBinding> &bindings,
+                                                             const std::vector<int> &sentEntries) const {
+    // A secret key column would show in every row index it addresses.
+    bool secretIndex = false;
+    if (IsTableItemType(varList.itemType))
+        for (int k = 0; k < varList.keyCount && k < varList.Count(); ++k)
+            secretIndex = secretIndex || IsSecretEntry(varList.Item(k));
+    std::vector<VnJournalVarbind> varbinds;
+    varbinds.reserve(bindings.size());
+    for (std::size_t b = 0; b < bindings.size() && b < sentEntries.size(); ++b) {
+        const VnSNMPVarEntry &entry = varList.Item(sentEntries[b]);
+        VnJournalVarbind varbind;
+        varbind.label = entry.label;
+        if (secretIndex)
+            varbind.oid = BaseOid(sentEntries[b]) + "." + std::string(kJournalHiddenValue);
+        else
+            FormatDottedOid(bindings[b].oid, varbind.oid);
+        varbind.value = IsSecretEntry(entry) ? std::string(kJournalHiddenValue) : entry.value;
+        varbinds.push_back(std::move(varbind));
+    }
+    return varbinds;
 }
 
 namespace {
@@ -403,9 +434,17 @@ void VnSNMPRequest::Write(bool &ok, VnSNMPError &error, bool decodeResponse, con
         ok = false;
         return;
     }
-    std::vector<VnStackBinding> bindings = WriteBindings(selection, valueProvider);
-    const VnStackResponse response = VnSnmpStack::Instance().Send(Target(), VnPduKind::Set, bindings);
+    uint64_t journalSerial = 0;
+    std::vector<VnStackBinding> bindings = WriteBindings(selection, valueProvider, journalSerial);
+    VnStackResponse response;
+    try {
+        response = VnSnmpStack::Instance().Send(Target(), VnPduKind::Set, bindings);
+    } catch (const VnSNMPException &e) {
+        VnWriteJournal::Instance().Finish(journalSerial, WriteOutcomeText(e.code(), e.what()));
+        throw;
+    }
     error = ResponseError(response);
+    VnWriteJournal::Instance().Finish(journalSerial, WriteOutcomeText(error));
     if (error.code != 0) {
         ok = false;
         error.sequence = ++errorCounter;
@@ -421,13 +460,21 @@ void VnSNMPRequest::WriteAsync(bool &ok, Completion completion, void *callerData
     ok = false;
     if (!active)
         return;
-    std::vector<VnStackBinding> bindings = WriteBindings(selection, valueProvider);
-    const int sent = VnSnmpStack::Instance().SendAsync(
-        Target(), VnPduKind::Set, std::move(bindings),
-        StackCompletion(id_, std::move(completion), callerData,
-                        decodeResponse ? AsyncKind::DecodedWrite : AsyncKind::Write));
+    uint64_t journalSerial = 0;
+    std::vector<VnStackBinding> bindings = WriteBindings(selection, valueProvider, journalSerial);
+    int sent = 0;
+    try {
+        sent = VnSnmpStack::Instance().SendAsync(
+            Target(), VnPduKind::Set, std::move(bindings),
+            StackCompletion(id_, std::move(completion), callerData,
+                            decodeResponse ? AsyncKind::DecodedWrite : AsyncKind::Write, journalSerial));
+    } catch (const VnSNMPException &e) {
+        VnWriteJournal::Instance().Finish(journalSerial, WriteOutcomeText(e.code(), e.what()));
+        throw;
+    }
     if (sent != 0) {
         const auto translated = TranslateResult(sent);
+        VnWriteJournal::Instance().Finish(journalSerial, WriteOutcomeText(translated.code, translated.message));
         Report(translated.code, translated.message);
         return;
     }
@@ -436,8 +483,12 @@ void VnSNMPRequest::WriteAsync(bool &ok, Completion completion, void *callerData
 }
 
 VnSnmpStack::Completion VnSNMPRequest::StackCompletion(uint64_t id, Completion completion, void *callerData,
-                                                       AsyncKind kind) {
-    return [id, completion = std::move(completion), callerData, kind](VnStackResponse &&response) {
+                                                       AsyncKind kind, uint64_t journalSerial) {
+    return [id, completion = std::move(completion), callerData, kind, journalSerial](VnStackResponse &&response) {
+        // The switch may have applied a write whose window has closed since:
+        // the journal learns its outcome all the same.
+        if (journalSerial != 0)
+            VnWriteJournal::Instance().Finish(journalSerial, WriteOutcomeText(ResponseError(response)));
         auto it = LiveRequests().find(id);
         if (it == LiveRequests().end())
             return; // the request is gone; nobody waits for this answer

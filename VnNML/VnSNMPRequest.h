@@ -17,6 +17,8 @@
 #include <unordered_map>
 #include <vector>
 
+struct VnJournalVarbind;
+
 class VnSNMPRequest {
 public:
     using ErrorHandler = std::function<void(const VnSNMPError &)>;
@@ -96,14 +98,17 @@ private:
     // What the stack calls for an asynchronous answer: finds the request by
     // its serial number (an answer for a destroyed one is dropped), builds
     // the error record and hands it to the caller's completion.
+    // `journalSerial`: the write's record in the journal of writes, which
+    // gets the outcome even when the request is gone by then (0: a read).
     static VnSnmpStack::Completion StackCompletion(uint64_t id, Completion completion, void *callerData,
-                                                   AsyncKind kind);
+                                                   AsyncKind kind, uint64_t journalSerial = 0);
     VnSNMPError ErrorOf(const VnStackResponse &response, AsyncKind kind);
 
     VnStackTarget Target() const;
     std::string BaseOid(int entryIndex) const;
     std::string RowIndexText();
-    std::vector<VnStackBinding> BuildBindings(PduKind kind);
+    // `sentEntries`, when given, receives the entry index of each binding.
+    std::vector<VnStackBinding> BuildBindings(PduKind kind, std::vector<int> *sentEntries = nullptr);
     VnPduKind ReadOperation();
     // Decodes a response into the entries; true when a table has more rows.
     // `endOfTable` tells that a noSuchName echo ended the walk.
@@ -113,7 +118,14 @@ private:
     void DecodeRowIndex(const std::string &rowIndex);
     void PrepareWrite(const std::string &selection, ValueProvider *provider);
     // The bindings of a write with its selection; the list is as before.
-    std::vector<VnStackBinding> WriteBindings(const std::string &selection, ValueProvider *provider);
+    // Records the write in the journal of writes and returns its serial in
+    // `journalSerial`.
+    std::vector<VnStackBinding> WriteBindings(const std::string &selection, ValueProvider *provider,
+                                              uint64_t &journalSerial);
+    // What the journal records of the write about to be sent: label, OID
+    // and value of each binding, secrets hidden.
+    std::vector<VnJournalVarbind> JournalVarbinds(const std::vector<VnStackBinding> &bindings,
+                                                  const std::vector<int> &sentEntries) const;
 
     uint64_t id_;
     std::optional<std::chrono::steady_clock::time_point> destructionDeadline_;

@@ -361,7 +361,13 @@ void VnSNMPRequest2Edits::KeepColumnHidden(int entryIndex) {
     }
 }
 
-void VnSNMPRequest2Edits::MaskColumn(int entryIndex) { masked_.push_back(entryIndex); }
+void VnSNMPRequest2Edits::MaskColumn(int entryIndex) {
+    masked_.push_back(entryIndex);
+    // The list carries the mark too, so that nothing below the window (the
+    // journal of writes) records the value.
+    if (entryIndex >= 0 && entryIndex < request.varList.Count())
+        request.varList.Item(entryIndex).secret = true;
+}
 
 bool VnSNMPRequest2Edits::IsMasked(int entryIndex) const {
     return std::find(masked_.begin(), masked_.end(), entryIndex) != masked_.end();

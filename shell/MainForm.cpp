@@ -22,6 +22,7 @@
 #include "shell/FeatureWindows.h"
 #include "catalogue/Catalogue.h"
 #include "shell/CommandFinder.h"
+#include "shell/JournalForm.h"
 
 namespace {
 
@@ -117,6 +118,8 @@ TMainForm::TMainForm(const std::vector<std::string> &arguments) : TForm(nullptr,
     session = SessionTexts{};
     StartUp(arguments);
     FormCreate();
+    // Write journal: Ctrl+J shows what this session wrote to the switch.
+    InstallWriteJournalShortcut(*this);
 }
 
 TMainForm::~TMainForm() = default;

@@ -43,6 +43,8 @@ struct VnSNMPVarEntry {
     std::optional<std::string> getExpr;
     std::optional<std::string> setExpr;
     std::optional<std::string> extraText;
+    // The value is a secret (a key, a password): shown masked, never logged.
+    bool secret = false;
     // Value text; after a read also "(NULL)" (no value) or "(NOTDONE)" (the
     // column has passed the end of the table).
     std::string value;

@@ -398,4 +398,14 @@ TEST(Scenarios, TableExportScenarioWritesTheRowsShown) {
     EXPECT_EQ(ReadFile(run.directory() + "/table-export.csv"), ToCsv(shown));
 }
 
+// The journal walk-through of tests/scripts/write-journal.kxs: a trusted host
+// added and deleted, then Ctrl+J shows both writes, newest first.
+TEST(Scenarios, WriteJournalScenarioRuns) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/write-journal.kxs"));
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_EQ(Sets(run).size(), 2u);
+}
+
 } // namespace
