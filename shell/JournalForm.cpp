@@ -1,12 +1,12 @@
 #include "shell/JournalForm.h"
 
 #include "VnNML/core/VnModuleTexts.h"
+#include "platform/FormShortcut.h"
 #include "platform/ListView.h"
 #include "platform/Services.h"
 #include "platform/StdControls.h"
 
 #include <QDateTime>
-#include <QKeyEvent>
 
 #include <chrono>
 
@@ -19,28 +19,6 @@ std::string TimeText(std::chrono::system_clock::time_point time) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
     return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
 }
-
-// Opens the journal for Ctrl+J on the window it watches. A key press no
-// control took travels up to the window, where this filter sees it.
-class JournalShortcut : public QObject {
-public:
-    explicit JournalShortcut(TForm &window) : QObject(&window), window_(window) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched != &window_ || event->type() != QEvent::KeyPress)
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() != Qt::Key_J || key->modifiers() != Qt::ControlModifier)
-            return false;
-        TJournalForm journal(&window_);
-        journal.ShowModal();
-        return true;
-    }
-
-private:
-    TForm &window_;
-};
 
 } // namespace
 
@@ -102,5 +80,8 @@ void TJournalForm::Button_RefreshClick() {
 }
 
 void InstallWriteJournalShortcut(TForm &mainWindow) {
-    mainWindow.installEventFilter(new JournalShortcut(mainWindow));
+    AddFormShortcut(mainWindow, Qt::Key_J, ssCtrl, [&mainWindow] {
+        TJournalForm journal(&mainWindow);
+        journal.ShowModal();
+    });
 }
