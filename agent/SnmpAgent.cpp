@@ -318,7 +318,8 @@ void SnmpAgent::prepareStateDir()
     if (stateFile_->load(store_))
         behaviour_->committed({});
     services_ = std::make_unique<SystemServices>(
-        store_, SystemServiceOptions{stateDir_ + "/files", options_.tftpPort, OutboundPolicy::from(options_)});
+        store_, SystemServiceOptions{stateDir_ + "/files", options_.tftpPort, OutboundPolicy::from(options_),
+                                     options_.tftpTimeout});
 }
 
 void SnmpAgent::writeConfiguration()
