@@ -55,27 +55,26 @@ constexpr const char* kNoServer = "0.0.0.0";
 constexpr std::int64_t kNoProtocol = 5;
 enum GroupColumn : unsigned { kGroupFirstSlot = 2 };  // slot n: address 2n, protocol 2n + 1
 
+// Slot n: the address of the group's n-th server and its protocol.
+#define GROUP_SLOT(n, addressColumn, protocolColumn)                                                        \
+    {ENTERPRISE_ROOT ".12.5.9.1." #addressColumn, "serverGroupServer" #n "Address", kIpAddress, kReadOnly,   \
+     kNoServer},                                                                                             \
+    {ENTERPRISE_ROOT ".12.5.9.1." #protocolColumn, "serverGroupServer" #n "Protocol", kInteger, kReadOnly, "5"}
+
 const ObjectDesc kServerGroupColumns[] = {
     {ENTERPRISE_ROOT ".12.5.9.1.1", "serverGroupName", kDisplayString, kNotAccessible, ""},
-    {ENTERPRISE_ROOT ".12.5.9.1.2", "serverGroupServer1Address", kIpAddress, kReadOnly, kNoServer},
-    {ENTERPRISE_ROOT ".12.5.9.1.3", "serverGroupServer1Protocol", kInteger, kReadOnly, "5"},
-    {ENTERPRISE_ROOT ".12.5.9.1.4", "serverGroupServer2Address", kIpAddress, kReadOnly, kNoServer},
-    {ENTERPRISE_ROOT ".12.5.9.1.5", "serverGroupServer2Protocol", kInteger, kReadOnly, "5"},
-    {ENTERPRISE_ROOT ".12.5.9.1.6", "serverGroupServer3Address", kIpAddress, kReadOnly, kNoServer},
-    {ENTERPRISE_ROOT ".12.5.9.1.7", "serverGroupServer3Protocol", kInteger, kReadOnly, "5"},
-    {ENTERPRISE_ROOT ".12.5.9.1.8", "serverGroupServer4Address", kIpAddress, kReadOnly, kNoServer},
-    {ENTERPRISE_ROOT ".12.5.9.1.9", "serverGroupServer4Protocol", kInteger, kReadOnly, "5"},
-    {ENTERPRISE_ROOT ".12.5.9.1.10", "serverGroupServer5Address", kIpAddress, kReadOnly, kNoServer},
-    {ENTERPRISE_ROOT ".12.5.9.1.11", "serverGroupServer5Protocol", kInteger, kReadOnly, "5"},
-    {ENTERPRISE_ROOT ".12.5.9.1.12", "serverGroupServer6Address", kIpAddress, kReadOnly, kNoServer},
-    {ENTERPRISE_ROOT ".12.5.9.1.13", "serverGroupServer6Protocol", kInteger, kReadOnly, "5"},
-    {ENTERPRISE_ROOT ".12.5.9.1.14", "serverGroupServer7Address", kIpAddress, kReadOnly, kNoServer},
-    {ENTERPRISE_ROOT ".12.5.9.1.15", "serverGroupServer7Protocol", kInteger, kReadOnly, "5"},
-    {ENTERPRISE_ROOT ".12.5.9.1.16", "serverGroupServer8Address", kIpAddress, kReadOnly, kNoServer},
-    {ENTERPRISE_ROOT ".12.5.9.1.17", "serverGroupServer8Protocol", kInteger, kReadOnly, "5"},
+    GROUP_SLOT(1, 2, 3),
+    GROUP_SLOT(2, 4, 5),
+    GROUP_SLOT(3, 6, 7),
+    GROUP_SLOT(4, 8, 9),
+    GROUP_SLOT(5, 10, 11),
+    GROUP_SLOT(6, 12, 13),
+    GROUP_SLOT(7, 14, 15),
+    GROUP_SLOT(8, 16, 17),
     {ENTERPRISE_ROOT ".12.5.9.1.18", "serverGroupRowStatus", kInteger, kReadWrite, "1", 0, 0, nullptr,
      Role::RowStatus},
 };
+#undef GROUP_SLOT
 const IndexPart kServerGroupIndex[] = {{1, kDisplayString, 1, kMaxNameLength}};
 
 // The index of a member's group (its first index part) and of its server (the other two).
