@@ -14,7 +14,7 @@ const char* agentUsage()
            "       [--write-community TEXT] [--user NAME:AUTH:AUTHPASS:PRIV:PRIVPASS]...\n"
            "       [--state-dir DIR] [--log FILE] [--led-status HEX] [--fdb-entries N]\n"
            "       [--fault drop=PERCENT|delay=MS|loop-walk=OID|wrong-type=OID|huge-value=OID|v1-echo]...\n"
-           "       [--tftp-port N] [--sntp-port N]\n"
+           "       [--tftp-port N] [--tftp-timeout SECONDS] [--sntp-port N]\n"
            "       kxt5110-sim --help\n";
 }
 
@@ -186,6 +186,11 @@ AgentOptions parseAgentOptions(const std::vector<std::string>& args)
         // --- maintenance services ---
         else if (arg == "--tftp-port")
             options.tftpPort = parseUnsigned(value(), "--tftp-port", 65535);
+        else if (arg == "--tftp-timeout") {
+            options.tftpTimeout = parseUnsigned(value(), "--tftp-timeout", 3600);
+            if (options.tftpTimeout == 0)
+                throw UsageError("--tftp-timeout: a transfer needs at least 1 second");
+        }
         // --- end maintenance services ---
         else if (arg == "--sntp-port")
             options.sntpPort = parseUnsigned(value(), "--sntp-port", 65535);

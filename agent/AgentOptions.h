@@ -41,6 +41,7 @@ struct AgentOptions {
     FaultSpec faults;
     // --- maintenance services ---
     unsigned tftpPort = 69;  // port of the file servers the update-file slots name
+    unsigned tftpTimeout = 15;  // seconds a transfer waits for a silent TFTP server
     // --- end maintenance services ---
     // The port the switch's SNTP client queries its servers on (tests use their own).
     unsigned sntpPort = 123;

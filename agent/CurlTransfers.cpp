@@ -55,6 +55,25 @@ TransferOutcome failure(const Easy& easy, CURLcode code)
     return {false, text + " (libcurl code " + std::to_string(static_cast<int>(code)) + ")"};
 }
 
+// A TFTP transfer that timed out: either the server stopped answering or the
+// whole transfer ran too long. libcurl's error buffer may still hold an
+// earlier note of the transfer then, so its text for the code is given.
+TransferOutcome tftpTimeout(const Easy& easy, const TftpJob& job)
+{
+    double seconds = 0;
+    curl_easy_getinfo(easy.handle, CURLINFO_TOTAL_TIME, &seconds);
+    const std::string why = seconds >= static_cast<double>(kTransferTimeoutSeconds)
+                                ? "the transfer took longer than " + std::to_string(kTransferTimeoutSeconds) + " s"
+                                : "the server did not answer for " + std::to_string(job.answerTimeoutSeconds) + " s";
+    return {false, why + ": " + curl_easy_strerror(CURLE_OPERATION_TIMEDOUT) + " (libcurl code " +
+                       std::to_string(static_cast<int>(CURLE_OPERATION_TIMEDOUT)) + ")"};
+}
+
+TransferOutcome tftpFailure(const Easy& easy, const TftpJob& job, CURLcode code)
+{
+    return code == CURLE_OPERATION_TIMEDOUT ? tftpTimeout(easy, job) : failure(easy, code);
+}
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -162,6 +181,12 @@ TransferOutcome CurlTransfers::runTftp(const TftpJob& job, const std::atomic<boo
         return {false, "libcurl could not make a transfer handle"};
     commonOptions(easy, job.url, cancel);
     curl_easy_setopt(easy.handle, CURLOPT_PROTOCOLS_STR, "tftp");
+    // Like a switch that gives up after its retransmissions: libcurl repeats
+    // the request within the connect time-out and fails when no answer came;
+    // a transfer that stops moving fails after the same time.
+    curl_easy_setopt(easy.handle, CURLOPT_CONNECTTIMEOUT, job.answerTimeoutSeconds);
+    curl_easy_setopt(easy.handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy.handle, CURLOPT_LOW_SPEED_TIME, job.answerTimeoutSeconds);
 
     if (job.upload) {
         File file(std::fopen(job.localPath.c_str(), "rb"));
@@ -174,7 +199,7 @@ TransferOutcome CurlTransfers::runTftp(const TftpJob& job, const std::atomic<boo
         curl_easy_setopt(easy.handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(sizeError ? 0 : size));
         const CURLcode code = curl_easy_perform(easy.handle);
         if (code != CURLE_OK)
-            return failure(easy, code);
+            return tftpFailure(easy, job, code);
         return {true, std::to_string(size) + " bytes sent"};
     }
 
@@ -192,7 +217,7 @@ TransferOutcome CurlTransfers::runTftp(const TftpJob& job, const std::atomic<boo
     std::error_code ignored;
     if (code != CURLE_OK) {
         std::filesystem::remove(partial, ignored);
-        return failure(easy, code);
+        return tftpFailure(easy, job, code);
     }
     const auto size = std::filesystem::file_size(partial, ignored);
     std::filesystem::rename(partial, job.localPath, ignored);

@@ -23,6 +23,9 @@ struct TftpJob {
     std::string url;        // tftp://127.0.0.1:69/name
     std::string localPath;  // the switch's copy of the file
     bool upload = false;    // true: switch -> server
+    // Seconds the switch waits for the server's first answer, and for the
+    // transfer to move on once it runs, before it gives the transfer up.
+    long answerTimeoutSeconds = 15;
 };
 
 struct MailJob {

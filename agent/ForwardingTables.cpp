@@ -1,5 +1,6 @@
 #include "agent/ForwardingTables.h"
 
+#include "agent/SetTransaction.h"
 #include "agent/SwitchMib.h"
 #include "agent/VlanRules.h"
 
@@ -135,10 +136,43 @@ const TableDesc kNlbUnicastTable{ENTERPRISE_ROOT ".12.77.3.1.1", "nlbUnicastTabl
 const TableDesc kNlbMulticastTable{ENTERPRISE_ROOT ".12.77.3.2.1", "nlbMulticastTable", kNlbMulticastColumns,
                                    kNlbMulticastIndex, {}, checkNlbMulticastRow};
 
+namespace {
+
+struct RuledTable {
+    const TableDesc* table;
+    const ForwardingRule* rule;
+};
+const RuledTable kRuledTables[] = {{&kStaticUnicastTable, &kStaticUnicastRule},
+                                   {&kStaticMulticastTable, &kStaticMulticastRule},
+                                   {&kNlbUnicastTable, &kNlbUnicastRule},
+                                   {&kNlbMulticastTable, &kNlbMulticastRule}};
+
+// An entry lives in its VLAN: deleting the VLAN deletes the entries that name it.
+void dropEntriesOfDeletedVlans(ObjectStore& store, const std::vector<Change>& changes)
+{
+    for (const auto& change : changes) {
+        if (change.kind != Change::RowDestroyed || change.table != &kVlanStaticTable || change.index.size() != 1)
+            continue;
+        const std::uint64_t vid = change.index[0];
+        for (const auto& [table, rule] : kRuledTables) {
+            if (!rule->vlanPart)
+                continue;
+            for (const Oid& index : std::vector<Oid>(store.rows(*table).begin(), store.rows(*table).end())) {
+                const auto parts = store.decodeIndex(*table, index);
+                if (parts && (*parts)[*rule->vlanPart].number == vid)
+                    store.destroyRow(*table, index);
+            }
+        }
+    }
+}
+
+}  // namespace
+
 void registerForwardingTables(ObjectStore& store)
 {
-    for (const auto* table : {&kStaticUnicastTable, &kStaticMulticastTable, &kNlbUnicastTable, &kNlbMulticastTable})
-        store.addTable(*table);
+    for (const auto& ruled : kRuledTables)
+        store.addTable(*ruled.table);
+    store.addCommitRule(dropEntriesOfDeletedVlans);
 }
 
 }  // namespace kxt::agent

@@ -10,6 +10,8 @@
 //   - a static unicast entry goes to at most one port (inconsistentValue);
 //   - a static multicast entry cannot forward to a port it forbids (inconsistentValue);
 //   - port lists are 8 octets with the bits of ports 11 to 64 clear (wrongValue).
+// An entry that names a VLAN goes with it: deleting the VLAN deletes its
+// static unicast, static multicast and NLB multicast entries.
 // The static tables have no RowStatus: writing Status permanent (3) creates an
 // entry, invalid (2) removes it. The NLB tables create with createAndGo and
 // remove with destroy.

@@ -47,6 +47,47 @@ const ObjectDesc kServerGroupMemberColumns[] = {
 };
 const IndexPart kServerGroupMemberIndex[] = {{1, kDisplayString, 1, kMaxNameLength}, {2, kIpAddress}, {3, kInteger, 1, 4}};
 
+// The groups as the switch lists them: eight slots of address and protocol,
+// filled from the membership table in its order; an empty slot reads
+// 0.0.0.0 and none (5).
+constexpr std::size_t kGroupSlots = 8;
+constexpr const char* kNoServer = "0.0.0.0";
+constexpr std::int64_t kNoProtocol = 5;
+enum GroupColumn : unsigned { kGroupFirstSlot = 2 };  // slot n: address 2n, protocol 2n + 1
+
+// Slot n: the address of the group's n-th server and its protocol.
+#define GROUP_SLOT(n, addressColumn, protocolColumn)                                                        \
+    {ENTERPRISE_ROOT ".12.5.9.1." #addressColumn, "serverGroupServer" #n "Address", kIpAddress, kReadOnly,   \
+     kNoServer},                                                                                             \
+    {ENTERPRISE_ROOT ".12.5.9.1." #protocolColumn, "serverGroupServer" #n "Protocol", kInteger, kReadOnly, "5"}
+
+const ObjectDesc kServerGroupColumns[] = {
+    {ENTERPRISE_ROOT ".12.5.9.1.1", "serverGroupName", kDisplayString, kNotAccessible, ""},
+    GROUP_SLOT(1, 2, 3),
+    GROUP_SLOT(2, 4, 5),
+    GROUP_SLOT(3, 6, 7),
+    GROUP_SLOT(4, 8, 9),
+    GROUP_SLOT(5, 10, 11),
+    GROUP_SLOT(6, 12, 13),
+    GROUP_SLOT(7, 14, 15),
+    GROUP_SLOT(8, 16, 17),
+    {ENTERPRISE_ROOT ".12.5.9.1.18", "serverGroupRowStatus", kInteger, kReadWrite, "1", 0, 0, nullptr,
+     Role::RowStatus},
+};
+#undef GROUP_SLOT
+const IndexPart kServerGroupIndex[] = {{1, kDisplayString, 1, kMaxNameLength}};
+
+// The index of a member's group (its first index part) and of its server (the other two).
+Oid groupOfMember(const std::vector<Value>& member)
+{
+    return ObjectStore::encodeIndexPart(kServerGroupIndex[0], member[0]);
+}
+Oid serverOfMember(const std::vector<Value>& member)
+{
+    return concat(ObjectStore::encodeIndexPart(kAuthServerIndex[0], member[1]),
+                  ObjectStore::encodeIndexPart(kAuthServerIndex[1], member[2]));
+}
+
 // ---- method lists (enterpriseRoot.12.5.3 and .4) ---------------------------------
 
 // Method types: 6 local (login), 7 local-enable (enable), 9 other: the slot holds no method.
@@ -174,36 +215,72 @@ std::optional<SetError> checkSafeguardThresholds(const SetTransaction& set)
 // A group holds at most 8 servers, each of them a server the switch knows.
 std::optional<SetError> checkGroupMembers(const SetTransaction& set)
 {
-    std::map<std::string, std::size_t> added;  // group name -> first binding adding to it
+    std::map<Oid, std::size_t> added;  // group index -> first binding adding to it
     for (const auto& planned : set.plannedValues()) {
         if (planned.table != &kServerGroupMemberTable || planned.value.integer() != kMemberAdd)
             continue;
         const auto parts = set.store().decodeIndex(kServerGroupMemberTable, planned.index);
         if (!parts)
             continue;
-        Oid server = ObjectStore::encodeIndexPart(kAuthServerIndex[0], (*parts)[1]);
-        server = concat(server, ObjectStore::encodeIndexPart(kAuthServerIndex[1], (*parts)[2]));
-        if (!set.rowExistsAfter(kAuthServerTable, server))
+        if (!set.rowExistsAfter(kAuthServerTable, serverOfMember(*parts)))
             return SetError{SNMP_ERR_INCONSISTENTVALUE, planned.binding};
-        added.emplace((*parts)[0].octets, planned.binding);
+        added.emplace(groupOfMember(*parts), planned.binding);
     }
     for (const auto& [group, binding] : added) {
         std::size_t members = 0;
-        const Oid prefix = ObjectStore::encodeIndexPart(kServerGroupMemberIndex[0], Value::ofOctets(kDisplayString, group));
         // Rows already there, then the ones this set adds.
         for (const auto& index : set.store().rows(kServerGroupMemberTable))
-            if (index.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), index.begin()))
+            if (startsWith(index, group))
                 ++members;
         for (const auto& planned : set.plannedValues())
             if (planned.table == &kServerGroupMemberTable && planned.value.integer() == kMemberAdd &&
-                planned.index.size() >= prefix.size() &&
-                std::equal(prefix.begin(), prefix.end(), planned.index.begin()) &&
-                !set.store().hasRow(kServerGroupMemberTable, planned.index))
+                startsWith(planned.index, group) && !set.store().hasRow(kServerGroupMemberTable, planned.index))
                 ++members;
         if (members > kMaxServersPerGroup)
             return SetError{SNMP_ERR_INCONSISTENTVALUE, binding};
     }
     return std::nullopt;
+}
+
+// Groups and memberships stay in step after every set: a deleted group takes
+// its memberships with it, a deleted server leaves every group, a server put
+// into a group that is not there yet makes the group, and each group's slots
+// list its members.
+void keepServerGroupsInStep(ObjectStore& store, const std::vector<Change>& changes)
+{
+    const auto dropMembers = [&](const auto& goes) {
+        const auto& members = store.rows(kServerGroupMemberTable);
+        for (const Oid& member : std::vector<Oid>(members.begin(), members.end()))
+            if (const auto parts = store.decodeIndex(kServerGroupMemberTable, member); parts && goes(*parts))
+                store.destroyRow(kServerGroupMemberTable, member);
+    };
+    for (const auto& change : changes) {
+        if (change.kind != Change::RowDestroyed)
+            continue;
+        if (change.table == &kServerGroupTable)
+            dropMembers([&](const std::vector<Value>& member) { return groupOfMember(member) == change.index; });
+        else if (change.table == &kAuthServerTable)
+            dropMembers([&](const std::vector<Value>& member) { return serverOfMember(member) == change.index; });
+    }
+
+    std::map<Oid, std::vector<std::vector<Value>>> membersOf;  // group index -> members in table order
+    for (const Oid& member : store.rows(kServerGroupMemberTable))
+        if (auto parts = store.decodeIndex(kServerGroupMemberTable, member))
+            membersOf[groupOfMember(*parts)].push_back(std::move(*parts));
+    for (const auto& [group, members] : membersOf)
+        if (!store.hasRow(kServerGroupTable, group))
+            store.createRow(kServerGroupTable, group);
+    for (const Oid& group : store.rows(kServerGroupTable)) {
+        const auto found = membersOf.find(group);
+        for (std::size_t slot = 0; slot < kGroupSlots; ++slot) {
+            const bool filled = found != membersOf.end() && slot < found->second.size();
+            const auto column = static_cast<unsigned>(kGroupFirstSlot + 2 * slot);
+            store.put(ObjectStore::cellOid(kServerGroupTable, column, group),
+                      filled ? found->second[slot][1] : parseValue(kIpAddress, kNoServer));
+            store.put(ObjectStore::cellOid(kServerGroupTable, column + 1, group),
+                      filled ? found->second[slot][2] : Value::ofInteger(kNoProtocol));
+        }
+    }
 }
 
 // A new download cannot start while one runs.
@@ -375,6 +452,8 @@ const TableDesc kAuthServerTable{ENTERPRISE_ROOT ".12.5.10.1", "authServerTable"
                                  kAuthServerIndex};
 const TableDesc kServerGroupMemberTable{ENTERPRISE_ROOT ".12.5.12.1", "serverGroupMemberTable",
                                         kServerGroupMemberColumns, kServerGroupMemberIndex};
+const TableDesc kServerGroupTable{ENTERPRISE_ROOT ".12.5.9.1", "serverGroupTable", kServerGroupColumns,
+                                  kServerGroupIndex};
 const TableDesc kLoginMethodTable{ENTERPRISE_ROOT ".12.5.3.1", "loginMethodListTable", kLoginMethodColumns,
                                   kMethodListIndex, {}, checkMethodListRow};
 const TableDesc kEnableMethodTable{ENTERPRISE_ROOT ".12.5.4.1", "enableMethodListTable", kEnableMethodColumns,
@@ -426,8 +505,8 @@ std::optional<std::string> StateDirectoryFileServer::fetch(const std::string& se
 void registerSecurityTables(ObjectStore& store, std::unique_ptr<FileFetcher> fetcher)
 {
     store.addScalars(kSecurityScalars);
-    for (const auto* table : {&kAuthServerTable, &kServerGroupMemberTable, &kLoginMethodTable, &kEnableMethodTable,
-                              &kSshUserTable})
+    for (const auto* table : {&kAuthServerTable, &kServerGroupMemberTable, &kServerGroupTable, &kLoginMethodTable,
+                              &kEnableMethodTable, &kSshUserTable})
         store.addTable(*table);
 
     const auto named = [](const char* name) {
@@ -449,6 +528,7 @@ void registerSecurityTables(ObjectStore& store, std::unique_ptr<FileFetcher> fet
     store.addSetRule(checkSafeguardThresholds);
     store.addSetRule(checkGroupMembers);
     store.addSetRule(checkCertificateStart);
+    store.addCommitRule(keepServerGroupsInStep);
     store.addActivity(std::make_unique<ServerKeys>());
     if (!fetcher)
         fetcher = std::make_unique<StateDirectoryFileServer>(store);

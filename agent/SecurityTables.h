@@ -5,6 +5,10 @@
 //   - server group membership: Row State add (1) puts a server into a group,
 //     delete (2) takes it out; at most 8 servers per group, each one a server
 //     of the server table; group names of 1 to 15 characters;
+//   - server groups: made with createAndGo (or by the first server put into
+//     them), each listing its members in eight address and protocol slots
+//     (empty: 0.0.0.0 and none (5)); a deleted group takes its memberships
+//     with it, and a deleted server leaves every group;
 //   - login and enable method lists: the list "default" always exists and
 //     cannot be destroyed; names of 1 to 15 characters;
 //   - SSH users: the switch's accounts, changed here but never created;
@@ -24,6 +28,7 @@ namespace kxt::agent {
 
 extern const TableDesc kAuthServerTable;
 extern const TableDesc kServerGroupMemberTable;
+extern const TableDesc kServerGroupTable;
 extern const TableDesc kLoginMethodTable;
 extern const TableDesc kEnableMethodTable;
 extern const TableDesc kSshUserTable;

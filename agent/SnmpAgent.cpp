@@ -313,10 +313,13 @@ void SnmpAgent::prepareStateDir()
     }
 
     stateFile_ = std::make_unique<StateFile>(stateDir_ + "/switch-state.conf");
+    // A loaded configuration is followed up like a committed set, so tables
+    // derived from others (server group slots, rule counts) match it.
     if (stateFile_->load(store_))
-        behaviour_->refreshDerived();
+        behaviour_->committed({});
     services_ = std::make_unique<SystemServices>(
-        store_, SystemServiceOptions{stateDir_ + "/files", options_.tftpPort, OutboundPolicy::from(options_)});
+        store_, SystemServiceOptions{stateDir_ + "/files", options_.tftpPort, OutboundPolicy::from(options_),
+                                     options_.tftpTimeout});
 }
 
 void SnmpAgent::writeConfiguration()

@@ -202,6 +202,7 @@ void SystemServices::startTransfer(const Oid& index)
     job.url = "tftp://" + urlHost(target) + ":" + std::to_string(options_.tftpPort) + "/" + urlEscaped(name->octets);
     job.localPath = options_.fileDir + "/" + name->octets;
     job.upload = upload;
+    job.answerTimeoutSeconds = static_cast<long>(options_.tftpTimeoutSeconds);
     running_.insert(index);
     const std::string what = std::string(upload ? "upload of " : "download of ") + name->octets +
                              (upload ? " to " : " from ") + target;

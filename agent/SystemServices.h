@@ -17,6 +17,7 @@ struct SystemServiceOptions {
     std::string fileDir;         // where the switch keeps the files it transfers
     unsigned tftpPort = 69;
     OutboundPolicy policy;
+    unsigned tftpTimeoutSeconds = 15;  // a TFTP server that stays silent this long fails the transfer
 };
 
 class SystemServices {

@@ -107,10 +107,30 @@ Oid nameIndexOf(const std::string& name)
     return index;
 }
 
-// A binding names an existing range (after the set) or none.
+const TableDesc* const kBindingTables[] = {&kAclTimeRangeTable, &kCpuAclTimeRangeTable};
+
+// Whether some rule is still bound to the range once the set is applied.
+bool boundAfter(const SetTransaction& set, const std::string& rangeName)
+{
+    for (const auto* table : kBindingTables)
+        for (const auto& rule : set.store().rows(*table))
+            if (const Value* bound = set.valueAfter(*table, kBindingRangeName, rule); bound && bound->octets == rangeName)
+                return true;
+    return false;
+}
+
+// A binding names an existing range (after the set) or none, and a range
+// stays while a rule is bound to it.
 std::optional<SetError> checkRangeNames(const SetTransaction& set)
 {
     for (const auto& planned : set.plannedValues()) {
+        if (planned.table == &kTimeRangeTable && planned.desc->role == Role::RowStatus &&
+            planned.value.integer() == kDestroy && set.store().hasRow(kTimeRangeTable, planned.index)) {
+            const auto name = set.store().decodeIndex(kTimeRangeTable, planned.index);
+            if (name && boundAfter(set, (*name)[0].octets))
+                return SetError{SNMP_ERR_INCONSISTENTVALUE, planned.binding};
+            continue;
+        }
         if (planned.table != &kAclTimeRangeTable && planned.table != &kCpuAclTimeRangeTable)
             continue;
         if (oidOf(planned.desc->oid).back() != kBindingRangeName || planned.value.octets.empty())

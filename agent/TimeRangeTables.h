@@ -8,7 +8,8 @@
 // (MON or Mon alike) separated by commas, a leading comma allowed, and is kept
 // in the switch's own form ("Mon,Wed,Sun", Monday first); start and end times
 // are hh:mm:ss with the start before the end. A rule may be bound only to an
-// existing range, or to none (an empty name).
+// existing range, or to none (an empty name), and a range cannot be deleted
+// while a rule is bound to it (inconsistentValue).
 #include "agent/SetTransaction.h"
 
 #include <optional>

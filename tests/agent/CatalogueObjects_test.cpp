@@ -120,12 +120,13 @@ protected:
 // the protocol-VLAN port entries (rows of another table), the SMTP mail
 // receivers (the operator adds them), the hosts IGMP snooping learned (none
 // before a host reports), the CPU IPv6 filtering profiles and the packet
-// content rules with their offsets.
+// content rules with their offsets, and the authentication server groups
+// (made by the operator).
 bool startsEmpty(const char* column)
 {
     const std::string oid(column);
     for (const char* prefix : {ENTERPRISE_ROOT ".12.29.3.1.1.", ENTERPRISE_ROOT ".12.9.4.4.1.",
-                               ENTERPRISE_ROOT ".12.9.3.10.2.1."})
+                               ENTERPRISE_ROOT ".12.9.3.10.2.1.", ENTERPRISE_ROOT ".12.5.9.1."})
         if (oid.starts_with(prefix))
             return true;
     return oid == ENTERPRISE_ROOT ".12.16.1.2.1.1" || oid == ENTERPRISE_ROOT ".11.113.1.1.2.7.13.1.4";

@@ -153,5 +153,31 @@ TEST(AgentForwarding, StaticAndNlbEntriesThroughTheAgent)
     EXPECT_EQ(snmp("snmpwalk", agent, kV2Read, {"1.3.6.1.2.1.17.7.1.3.1"}).out.find(entry), std::string::npos);
 }
 
+TEST(AgentForwarding, EntriesGoWithTheVlanTheyName)
+{
+    SimAgent agent;
+    ASSERT_TRUE(agent.running()) << agent.failure();
+    const std::string kStaticMulticast = "1.3.6.1.2.1.17.7.1.3.2.1";
+    const std::string kNlbMulticast = kEnterprise + ".12.77.3.2.1";
+    const std::string host = ".0.27.33.60.77.94";  // 00:1B:21:3C:4D:5E
+    const std::string group = ".1.0.94.0.0.7";     // 01:00:5E:00:00:07
+    ASSERT_EQ(snmp("snmpset", agent, kV2Write, {kVlanStatic + ".5.20", "i", "4"}).exitCode, 0);
+    const auto entries = snmp("snmpset", agent, kV2Write,
+                              {kStaticUnicast + ".4.20" + host + ".0", "i", "3", kStaticUnicast + ".4.1" + host + ".0",
+                               "i", "3", kStaticMulticast + ".5.20" + group + ".0", "i", "3",
+                               kNlbMulticast + ".4.20" + group, "i", "4", kNlbUnicast + ".3" + host, "i", "4"});
+    ASSERT_EQ(entries.exitCode, 0) << entries.err;
+
+    ASSERT_EQ(snmp("snmpset", agent, kV2Write, {kVlanStatic + ".5.20", "i", "6"}).exitCode, 0);
+    // Only the entries of VLAN 1 and the NLB unicast entry, which names no VLAN, are left.
+    const auto walk = snmp("snmpwalk", agent, kV2Read, {"1.3.6.1.2.1.17.7.1.3"}, {"-Oq"});
+    EXPECT_EQ(walk.out, "." + kStaticUnicast + ".3.1" + host + ".0 \"00 00 00 00 00 00 00 00 \"\n." + kStaticUnicast +
+                            ".4.1" + host + ".0 3\n")
+        << walk.err;
+    const auto nlbWalk = snmp("snmpwalk", agent, kV2Read, {kEnterprise + ".12.77.3"}, {"-Oqn"});
+    EXPECT_EQ(nlbWalk.out.find(kNlbMulticast), std::string::npos) << nlbWalk.out;
+    EXPECT_NE(nlbWalk.out.find(kNlbUnicast + ".3" + host), std::string::npos) << nlbWalk.out;
+}
+
 }  // namespace
 }  // namespace kxt::test

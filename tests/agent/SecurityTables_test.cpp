@@ -94,6 +94,41 @@ TEST_F(SecurityObjects, GroupMembersAreKnownServersAndAtMostEight) {
               std::string::npos);
 }
 
+TEST_F(SecurityObjects, ServerGroupTableListsTheMembershipsAndFollowsDeletes) {
+    ASSERT_TRUE(agent.running()) << agent.failure();
+    const std::string kGroup = kEnterprise + ".12.5.9.1";
+    const std::string radius = Named("radius-grp");
+    // Slots 1 to 3 of a group: address and protocol of each.
+    const auto slots = [&](const SimAgent &peer, const std::string &group) {
+        const auto cell = [&](int column) { return kGroup + "." + std::to_string(column) + "." + group; };
+        const auto read =
+            snmp("snmpget", peer, kV2Read, {cell(2), cell(3), cell(4), cell(5), cell(6), cell(7)}, {"-Oqv"});
+        return read.out + read.err;
+    };
+    ASSERT_EQ(Set({kServer + ".7.10.0.0.1.4", "i", "4", kServer + ".7.10.0.0.2.3", "i", "4"}).exitCode, 0);
+    // Put in the other way round: the slots keep the membership table's order.
+    ASSERT_EQ(Set({kMember + ".4." + radius + ".10.0.0.2.3", "i", "1"}).exitCode, 0);
+    ASSERT_EQ(Set({kMember + ".4." + radius + ".10.0.0.1.4", "i", "1"}).exitCode, 0);
+    EXPECT_EQ(slots(agent, radius), "10.0.0.1\n4\n10.0.0.2\n3\n0.0.0.0\n5\n");
+    // A group made in the group table itself starts empty.
+    ASSERT_EQ(Set({kGroup + ".18." + Named("spare"), "i", "4"}).exitCode, 0);
+    EXPECT_EQ(slots(agent, Named("spare")), "0.0.0.0\n5\n0.0.0.0\n5\n0.0.0.0\n5\n");
+
+    // A deleted server leaves its group, also after a restart.
+    ASSERT_EQ(Set({kServer + ".7.10.0.0.1.4", "i", "6"}).exitCode, 0);
+    EXPECT_EQ(slots(agent, radius), "10.0.0.2\n3\n0.0.0.0\n5\n0.0.0.0\n5\n");
+    agent.stop();
+    SimAgent restarted({"--state-dir", state.str()});
+    ASSERT_TRUE(restarted.running()) << restarted.failure();
+    EXPECT_EQ(slots(restarted, radius), "10.0.0.2\n3\n0.0.0.0\n5\n0.0.0.0\n5\n");
+
+    // A deleted group takes its memberships with it.
+    ASSERT_EQ(snmp("snmpset", restarted, kV2Write, {kGroup + ".18." + radius, "i", "6"}).exitCode, 0);
+    EXPECT_EQ(snmp("snmpwalk", restarted, kV2Read, {kMember}).out.find(radius), std::string::npos);
+    const auto groups = snmp("snmpwalk", restarted, kV2Read, {kGroup + ".18"}, {"-Oqn"});
+    EXPECT_EQ(groups.out, "." + kGroup + ".18." + Named("spare") + " 1\n") << groups.err;
+}
+
 TEST_F(SecurityObjects, MethodListDefaultStaysAndNamesHaveAtMostFifteenCharacters) {
     ASSERT_TRUE(agent.running()) << agent.failure();
     const std::string defaultList = Named("default");

@@ -2,6 +2,7 @@
 // loopback: TFTP transfers of the update-file slots (Debian's in.tftpd),
 // the SMTP test mail (aiosmtpd) and the system log (a UDP listener).
 #include "tests/agent/SnmpTools.h"
+#include "agent/AgentOptions.h"
 #include "tests/support/ServicePeers.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,35 @@ TEST(FileSlots, ARemoteServerIsRefusedWithoutAllowRemote)
     EXPECT_EQ(pollValue(agent, column(kFile, 8, 1), transferEnded), "INTEGER: 2");
     EXPECT_NE(valueOf(snmp("snmpget", agent, kV2Read, {column(kFile, 11, 1)})).find("--allow-remote"),
               std::string::npos);
+}
+
+// Takes a second: the switch waits that long (--tftp-timeout 1) for a server that never answers.
+TEST(FileSlots, AServerThatNeverAnswersFailsTheTransferAfterTheTimeout)
+{
+    SyslogListener silent;  // a UDP port that takes datagrams and never answers
+    SimAgent agent({"--tftp-port", std::to_string(silent.port()), "--tftp-timeout", "1"});
+    ASSERT_TRUE(agent.running()) << agent.failure();
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(snmp("snmpset", agent, kV2Write,
+                   {column(kFile, 3, 1), "a", "127.0.0.1", column(kFile, 5, 1), "s", "runtime.had",
+                    column(kFile, 8, 1), "i", "3"})
+                  .exitCode,
+              0);
+    const auto requests = silent.receiveUntil("runtime.had", 3000);
+    ASSERT_FALSE(requests.empty()) << "no read request reached the server";
+    EXPECT_EQ(pollValue(agent, column(kFile, 8, 1), transferEnded, 10000), "INTEGER: 2");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    const auto result = valueOf(snmp("snmpget", agent, kV2Read, {column(kFile, 11, 1)}));
+    EXPECT_NE(result.find("failed: download of runtime.had"), std::string::npos) << result;
+    EXPECT_NE(result.find("did not answer for 1 s"), std::string::npos) << result;
+    EXPECT_NE(result.find("libcurl code 28"), std::string::npos) << result;
+}
+
+TEST(FileSlots, TheTftpTimeoutNeedsAtLeastOneSecond)
+{
+    EXPECT_THROW(agent::parseAgentOptions({"--tftp-timeout", "0"}), agent::UsageError);
+    EXPECT_EQ(agent::parseAgentOptions({"--tftp-timeout", "3"}).tftpTimeout, 3u);
+    EXPECT_EQ(agent::parseAgentOptions({}).tftpTimeout, 15u);
 }
 
 TEST(TestMail, ArrivesAtTheSinkWithSubjectReceiverAndContent)

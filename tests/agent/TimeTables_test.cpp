@@ -133,6 +133,29 @@ TEST_F(TimeRules, TimeRangesAndTheRulesBoundToThem)
     }
 }
 
+TEST_F(TimeRules, ARangeARuleIsBoundToCannotBeDeleted)
+{
+    const Oid workhours = nameIndex("workhours");
+    // The delete as the time range window sends it: the row's texts with Status destroy last.
+    const std::vector<SetBinding> deleteRange{text(kTimeRangeTable, 2, workhours, "Mon,Tue,Wed,Thu,Fri"),
+                                              text(kTimeRangeTable, 3, workhours, "08:00:00"),
+                                              text(kTimeRangeTable, 4, workhours, "18:00:00"),
+                                              integerBinding(kTimeRangeTable, 5, workhours, kDestroy)};
+    for (const auto* table : {&kAclTimeRangeTable, &kCpuAclTimeRangeTable}) {
+        ASSERT_FALSE(run({text(*table, 3, {2, 2}, "workhours")})) << table->name;
+        const auto refused = run(deleteRange);
+        ASSERT_TRUE(refused) << table->name;
+        EXPECT_EQ(refused->status, SNMP_ERR_INCONSISTENTVALUE);
+        EXPECT_EQ(refused->binding, 3u);
+        EXPECT_TRUE(store.hasRow(kTimeRangeTable, workhours));
+        ASSERT_FALSE(run({text(*table, 3, {2, 2}, "")})) << table->name;
+    }
+    // Unbinding the last rule in the same set frees the range.
+    ASSERT_FALSE(run({text(kAclTimeRangeTable, 3, {3, 3}, "workhours")}));
+    EXPECT_FALSE(run({text(kAclTimeRangeTable, 3, {3, 3}, ""), integerBinding(kTimeRangeTable, 5, workhours, kDestroy)}));
+    EXPECT_FALSE(store.hasRow(kTimeRangeTable, workhours));
+}
+
 TEST_F(TimeRules, ArpEntriesNeedAUnicastMacAndAnIpv4Address)
 {
     const Oid entry{5, 1, 4, 192, 168, 0, 1};
