@@ -11,13 +11,15 @@ SANITIZER_ENV = \
 	ASAN_OPTIONS=halt_on_error=1:detect_leaks=0:strict_string_checks=1:check_initialization_order=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps configure build test test-sanitize run clean
+.PHONY: deps configure build test build-sanitize test-sanitize run clean
 
 deps:
 	@bash tools/install-deps.sh
 
+# A configured tree reconfigures itself when a CMakeLists.txt changes (ninja
+# runs CMake then), so CMake runs here only for a tree that is not there yet.
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja >/dev/null
+	@[ -f $(BUILD_DIR)/build.ninja ] || cmake -S . -B $(BUILD_DIR) -G Ninja >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -27,9 +29,12 @@ test: build
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
 # in a tree of its own (no benchmarks there: they only measure).
-test-sanitize: deps
-	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DKXT_SANITIZE=ON -DKXT_BUILD_BENCHMARKS=OFF >/dev/null
+build-sanitize: deps
+	@[ -f $(SANITIZE_DIR)/build.ninja ] || \
+		cmake -S . -B $(SANITIZE_DIR) -G Ninja -DKXT_SANITIZE=ON -DKXT_BUILD_BENCHMARKS=OFF >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+
+test-sanitize: build-sanitize
 	@cd $(SANITIZE_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen \
 		ctest --output-on-failure -j $(JOBS) --timeout 600
 
