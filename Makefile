@@ -2,6 +2,9 @@
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
+# Most tests wait on the simulated switch, peers and timers: at one test per
+# core the suite keeps less than one core busy, so it runs two per core.
+TEST_JOBS ?= $(shell echo $$(( $$(nproc) * 2 )))
 
 # Every report ends the process that raised it, so the test fails on it.
 # Leak checking stays off: Qt, fontconfig and net-snmp keep allocations for
@@ -25,7 +28,7 @@ build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
+	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS) --timeout 300
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
 # in a tree of its own (no benchmarks there: they only measure).
@@ -36,7 +39,7 @@ build-sanitize: deps
 
 test-sanitize: build-sanitize
 	@cd $(SANITIZE_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen \
-		ctest --output-on-failure -j $(JOBS) --timeout 600
+		ctest --output-on-failure -j $(TEST_JOBS) --timeout 600
 
 run: build
 	@bash tools/run-module.sh $(BUILD_DIR)
