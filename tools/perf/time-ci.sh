@@ -4,10 +4,10 @@
 #   tools/perf/time-ci.sh CLONE_DIR [COMMIT]
 # Clones this repository at COMMIT (default HEAD) into CLONE_DIR (which must not
 # exist), runs the same commands as `make test` and `make test-sanitize`, and
-# prints one line per phase with its wall time; the compiler cache's statistics
-# (when ccache is installed) are printed before and after. Each tree's
-# .ninja_log stays in the clone for a look at where the time went
-# (tools/perf/ninja-top.sh).
+# prints one line per phase with its wall time, then the compiler cache's
+# statistics for the run. For a cold run point CCACHE_DIR at an empty folder;
+# for a warm one, at the folder an earlier run filled. Each tree's .ninja_log
+# stays in the clone for a look at where the time went (tools/perf/ninja-top.sh).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 clone="${1:?clone directory}"
