@@ -516,7 +516,7 @@ const VnSNMPVarDesc kSaveChangesTable[] = {{ENTERPRISE_ROOT ".12.1.2.6", "Save",
 const ConfigList kSaveChangesLists[] = {{.table = kSaveChangesTable}};
 const ConfigCommand kSaveChanges{.lists = kSaveChangesLists};
 
-const MenuLine kLines[] = {
+const MenuLine kBasicConfigurationMenuLines[] = {
     {.depth = 0, .caption = "Basic Configuration"},
     {.depth = 1, .caption = "Device Management"},
     {.depth = 2,
@@ -735,4 +735,4 @@ const MenuLine kLines[] = {
 
 } // namespace
 
-MenuArea BasicConfigurationMenu() { return kLines; }
+MenuArea BasicConfigurationMenu() { return kBasicConfigurationMenuLines; }

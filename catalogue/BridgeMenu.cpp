@@ -166,7 +166,7 @@ const ConfigList kPortMstpInformationLists[] = {{.panel = PanelKind::Table,
                                                  .table = kPortMstpInformationTable}};
 const ConfigCommand kPortMstpInformation{.lists = kPortMstpInformationLists};
 
-const MenuLine kLines[] = {
+const MenuLine kBridgeMenuLines[] = {
     {.depth = 0, .caption = "Bridge"},
     {.depth = 1,
      .caption = "Spanning Tree Algorithm",
@@ -210,4 +210,4 @@ const MenuLine kLines[] = {
 
 } // namespace
 
-MenuArea BridgeMenu() { return kLines; }
+MenuArea BridgeMenu() { return kBridgeMenuLines; }

@@ -3,7 +3,7 @@
 
 namespace {
 
-const MenuLine kLines[] = {
+const MenuLine kHelpMenuLines[] = {
     {.depth = 0, .caption = "Help"},
     {.depth = 1, .caption = "Help", .kind = MenuKind::Special},
     // The About box carries its own caption, "About KXT-5100-10 Module", not
@@ -13,4 +13,4 @@ const MenuLine kLines[] = {
 
 } // namespace
 
-MenuArea HelpMenu() { return kLines; }
+MenuArea HelpMenu() { return kHelpMenuLines; }

@@ -7,7 +7,7 @@ namespace {
 
 using namespace layer2;
 
-const MenuLine kLines[] = {
+const MenuLine kLayer2MenuLines[] = {
     {.depth = 0, .caption = "Layer 2"},
     {.depth = 1,
      .caption = "Layer 2 Device Global Settings",
@@ -676,4 +676,4 @@ const MenuLine kLines[] = {
 
 } // namespace
 
-MenuArea Layer2Menu() { return kLines; }
+MenuArea Layer2Menu() { return kLayer2MenuLines; }

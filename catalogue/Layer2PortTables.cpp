@@ -22,8 +22,8 @@ const VnOptionPair kNonePermitDenyPairs[] = {{0, "none"}, {1, "permit"}, {2, "de
 const VnOptionList kNonePermitDenyOptions(kNonePermitDenyPairs);
 const VnOptionPair kCopperFiberPairs[] = {{100, "copper"}, {101, "fiber"}, {0, nullptr}};
 const VnOptionList kCopperFiberOptions(kCopperFiberPairs);
-const VnOptionPair kLinkStatusPairs[] = {{1, "other"}, {2, "link-pass"}, {3, "link-fail"}, {0, nullptr}};
-const VnOptionList kLinkStatusOptions(kLinkStatusPairs);
+const VnOptionPair kPortLinkStatusPairs[] = {{1, "other"}, {2, "link-pass"}, {3, "link-fail"}, {0, nullptr}};
+const VnOptionList kPortLinkStatusOptions(kPortLinkStatusPairs);
 const VnOptionPair kNwayStatusPairs[] = {{1, "auto"},         {2, "half-10Mbps"},  {3, "full-10Mbps"},
                                          {4, "half-100Mbps"}, {5, "full-100Mbps"}, {7, "full-1Gigabps"},
                                          {0, nullptr}};
@@ -197,7 +197,7 @@ const VnSNMPVarDesc kPortInformationTableVars[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.2.1.1.2", "Medium Type", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS,
      &kCopperFiberOptions},
     {ENTERPRISE_ROOT ".11.113.1.1.2.2.1.1.4", "Link Status", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY,
-     &kLinkStatusOptions},
+     &kPortLinkStatusOptions},
     {ENTERPRISE_ROOT ".11.113.1.1.2.2.1.1.5", "Nway Status", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY,
      &kNwayStatusOptions},
     {ENTERPRISE_ROOT ".11.113.1.1.2.2.1.1.10", "Flow Control Oper Status", VN_SYNTAX_INTEGER,

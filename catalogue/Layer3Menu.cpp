@@ -146,7 +146,7 @@ const ConfigList kDhcpLocalRelayVlanTableLists[] = {
 };
 const ConfigCommand kDhcpLocalRelayVlanTable{.lists = kDhcpLocalRelayVlanTableLists};
 
-const MenuLine kLines[] = {
+const MenuLine kLayer3MenuLines[] = {
     {.depth = 0, .caption = "Layer 3"},
     {.depth = 1, .caption = "IP Managment"},
     {.depth = 2, .caption = "IP Control Table", .kind = MenuKind::Config, .config = &kIpControlTable},
@@ -194,4 +194,4 @@ const MenuLine kLines[] = {
 
 } // namespace
 
-MenuArea Layer3Menu() { return kLines; }
+MenuArea Layer3Menu() { return kLayer3MenuLines; }

@@ -3,10 +3,10 @@
 
 namespace {
 
-const MenuLine kLines[] = {
+const MenuLine kRefreshMenuLines[] = {
     {.depth = 0, .caption = "Refresh", .kind = MenuKind::Special},
 };
 
 } // namespace
 
-MenuArea RefreshMenu() { return kLines; }
+MenuArea RefreshMenu() { return kRefreshMenuLines; }

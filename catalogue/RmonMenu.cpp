@@ -12,7 +12,7 @@ const VnSNMPVarDesc kRmonStateTable[] = {
 const ConfigList kRmonStateLists[] = {{.table = kRmonStateTable}};
 const ConfigCommand kRmonControl{.lists = kRmonStateLists};
 
-const MenuLine kLines[] = {
+const MenuLine kRmonMenuLines[] = {
     {.depth = 0, .caption = "RMON"},
     {.depth = 1, .caption = "RMON Control", .kind = MenuKind::Config, .title = "RMON State",
      .config = &kRmonControl},
@@ -24,4 +24,4 @@ const MenuLine kLines[] = {
 
 } // namespace
 
-MenuArea RmonMenu() { return kLines; }
+MenuArea RmonMenu() { return kRmonMenuLines; }

@@ -686,11 +686,11 @@ const VnSNMPVarDesc kPortInformationTableTable[] = {
     {ENTERPRISE_ROOT ".12.35.2.1.1.8", "Block Time", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
     {ENTERPRISE_ROOT ".12.35.2.1.1.9", "Assign VID", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
     {nullptr}};
-const ConfigList kPortInformationTableLists[] = {{.panel = PanelKind::Table,
+const ConfigList kSecurityPortInformationTableLists[] = {{.panel = PanelKind::Table,
                                                   .itemType = MVT_UMV,
                                                   .keyCount = 2,
                                                   .table = kPortInformationTableTable}};
-const ConfigCommand kPortInformationTable{.lists = kPortInformationTableLists};
+const ConfigCommand kSecurityPortInformationTable{.lists = kSecurityPortInformationTableLists};
 
 // MBA Management > Port Table
 const VnSNMPVarDesc kMbaManagementPortTableTable[] = {
@@ -753,7 +753,7 @@ const ConfigList kPortSettingsLists[] = {
     {.panel = PanelKind::Table, .itemType = MVT_UMV, .keyCount = 1, .table = kPortSettingsTable}};
 const ConfigCommand kPortSettings{.lists = kPortSettingsLists};
 
-const MenuLine kLines[] = {
+const MenuLine kSecurityMenuLines[] = {
     {.depth = 0, .caption = "Security"},
     {.depth = 1,
      .caption = "Authentication Mode Settings",
@@ -958,7 +958,7 @@ const MenuLine kLines[] = {
      .caption = "Port Information Table",
      .kind = MenuKind::Config,
      .title = "MBA Port Information Table",
-     .config = &kPortInformationTable},
+     .config = &kSecurityPortInformationTable},
     {.depth = 2,
      .caption = "Port Table",
      .kind = MenuKind::Config,
@@ -989,4 +989,4 @@ const MenuLine kLines[] = {
 
 } // namespace
 
-MenuArea SecurityMenu() { return kLines; }
+MenuArea SecurityMenu() { return kSecurityMenuLines; }

@@ -80,7 +80,7 @@ const ConfigList kNeighborSwitchLists[] = {
 };
 const ConfigCommand kNeighborSwitch{.lists = kNeighborSwitchLists};
 
-const MenuLine kLines[] = {
+const MenuLine kSingleIpMenuLines[] = {
     {.depth = 0, .caption = "Single IP"},
     {.depth = 1,
      .caption = "Global Settings",
@@ -112,4 +112,4 @@ const MenuLine kLines[] = {
 
 } // namespace
 
-MenuArea SingleIpMenu() { return kLines; }
+MenuArea SingleIpMenu() { return kSingleIpMenuLines; }

@@ -300,7 +300,7 @@ const ConfigList kCommunityTargetAddressTableLists[] = {
      .table = kCommunityTargetAddressTableTable}};
 const ConfigCommand kCommunityTargetAddressTable{.lists = kCommunityTargetAddressTableLists};
 
-const MenuLine kLines[] = {
+const MenuLine kSnmpV3MenuLines[] = {
     {.depth = 0, .caption = "SNMP V3"},
     {.depth = 1, .caption = "SNMP Engine", .kind = MenuKind::Config, .config = &kSnmpEngine},
     {.depth = 1,
@@ -359,4 +359,4 @@ const MenuLine kLines[] = {
 
 } // namespace
 
-MenuArea SnmpV3Menu() { return kLines; }
+MenuArea SnmpV3Menu() { return kSnmpV3MenuLines; }

@@ -219,7 +219,7 @@ const VnSNMPVarDesc kVlanMultiplyManagementTable[] = {
 const ConfigList kVlanMultiplyManagementLists[] = {{.table = kVlanMultiplyManagementTable}};
 const ConfigCommand kVlanMultiplyManagement{.lists = kVlanMultiplyManagementLists};
 
-const MenuLine kLines[] = {
+const MenuLine kVlanMenuLines[] = {
     {.depth = 0, .caption = "VLAN"},
     {.depth = 1, .caption = "802.1p"},
     {.depth = 2,
@@ -334,4 +334,4 @@ const MenuLine kLines[] = {
 
 } // namespace
 
-MenuArea VlanMenu() { return kLines; }
+MenuArea VlanMenu() { return kVlanMenuLines; }

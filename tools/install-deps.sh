@@ -11,7 +11,8 @@ packages=(
   xvfb xauth
   lldpd
   libcurl4-openssl-dev tftpd-hpa python3-aiosmtpd
-  dpkg-dev file man-db
+  dpkg-dev file man-db lintian
+  ccache mold
 )
 
 missing=()

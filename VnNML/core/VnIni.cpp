@@ -4,7 +4,7 @@
 
 namespace {
 
-std::string TrimBlanks(const std::string &text) {
+std::string TrimIniBlanks(const std::string &text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos)
         return {};
@@ -19,7 +19,7 @@ std::string VnIni::ReadString(const std::string &section, const std::string &key
     const std::string raw = ReadProfileString(section, key, "", fileName_, kBufferSize);
     if (raw.empty())
         return defaultValue;
-    return TrimBlanks(raw);
+    return TrimIniBlanks(raw);
 }
 
 std::string JoinPath(const std::string &directory, const std::string &fileName) {

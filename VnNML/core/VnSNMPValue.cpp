@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kNullText(kValueNull);
+const std::string kNullValueText(kValueNull);
 
 // How a syntax is written, read and indexed; several codes share a form.
 enum class Form {
@@ -275,39 +275,39 @@ std::optional<uint64_t> JoinHalves(uint64_t high, uint64_t low) {
 std::string IndexKeyText(const SyntaxRule &rule, bool implied, IndexReader &index) {
     const auto bytesOr = [](const std::vector<uint64_t> &ids, auto format) -> std::string {
         const auto bytes = SubIdsToBytes(ids);
-        return bytes ? format(*bytes) : kNullText;
+        return bytes ? format(*bytes) : kNullValueText;
     };
     const auto asHex = [](const std::string &b) { return BytesToHexText(b); };
     switch (rule.form) {
     case Form::Boolean: {
         const uint64_t id = index.TakeOne();
-        return id == kBadSubId ? kNullText : (id ? "true" : "false");
+        return id == kBadSubId ? kNullValueText : (id ? "true" : "false");
     }
     case Form::Signed: {
         const uint64_t id = index.TakeOne();
-        return id == kBadSubId ? kNullText : std::to_string(static_cast<int32_t>(static_cast<uint32_t>(id)));
+        return id == kBadSubId ? kNullValueText : std::to_string(static_cast<int32_t>(static_cast<uint32_t>(id)));
     }
     case Form::Unsigned32: {
         const uint64_t id = index.TakeOne();
-        return id == kBadSubId ? kNullText : std::to_string(id);
+        return id == kBadSubId ? kNullValueText : std::to_string(id);
     }
     case Form::TimeTicks: {
         const uint64_t id = index.TakeOne();
-        return id == kBadSubId ? kNullText : TimeTicksToText(id);
+        return id == kBadSubId ? kNullValueText : TimeTicksToText(id);
     }
     case Form::Counter64: {
         const auto ids = index.Take(2);
         const auto value = JoinHalves(ids[0], ids[1]);
-        return value ? std::to_string(*value) : kNullText;
+        return value ? std::to_string(*value) : kNullValueText;
     }
     case Form::Double:
     case Form::DayCount: {
         const auto ids = index.Take(2);
         const auto bits = JoinHalves(ids[1], ids[0]); // low half first
         if (!bits)
-            return kNullText;
+            return kNullValueText;
         const double value = std::bit_cast<double>(*bits);
-        return rule.form == Form::Double ? RealToText(value) : DayCountToText(value).value_or(kNullText);
+        return rule.form == Form::Double ? RealToText(value) : DayCountToText(value).value_or(kNullValueText);
     }
     case Form::Hex:
         return bytesOr(implied ? index.TakeAll() : index.TakeCounted(), asHex);
@@ -319,7 +319,7 @@ std::string IndexKeyText(const SyntaxRule &rule, bool implied, IndexReader &inde
     case Form::Display:
         return bytesOr(implied ? index.TakeAll() : index.TakeCounted(), [](const std::string &b) { return b; });
     case Form::Null:
-        return kNullText;
+        return kNullValueText;
     case Form::ObjectId: {
         if (implied) {
             const std::string whole(index.RestText());
@@ -329,7 +329,7 @@ std::string IndexKeyText(const SyntaxRule &rule, bool implied, IndexReader &inde
         std::vector<uint32_t> oid;
         for (const uint64_t id : index.TakeCounted()) {
             if (id > UINT32_MAX)
-                return kNullText;
+                return kNullValueText;
             oid.push_back(static_cast<uint32_t>(id));
         }
         return DottedOid(oid);
@@ -340,7 +340,7 @@ std::string IndexKeyText(const SyntaxRule &rule, bool implied, IndexReader &inde
         return bytesOr(index.Take(VnDateTime::kOctets),
                        [](const std::string &b) { return VnDateTime::FromOctets(b)->Format(); });
     }
-    return kNullText;
+    return kNullValueText;
 }
 
 void AppendSubId(std::string &index, uint64_t id) {
@@ -388,7 +388,7 @@ std::string KeyTextToIndex(const SyntaxRule &rule, bool implied, const std::stri
     if (rule.form == Form::Null)
         return "";
     // A key that was never read cannot address a row.
-    if (text == kNullText)
+    if (text == kNullValueText)
         RaiseBadValue();
     switch (rule.form) {
     case Form::Boolean:
@@ -445,13 +445,13 @@ std::string WireToValueText(int32_t syntax, const VnWireValue &wire) {
     const SyntaxRule &rule = RuleOf(syntax);
     std::string text = PrintableText(rule, wire);
     if (text.empty() && !IsHexForm(rule.form))
-        return rule.form == Form::Display ? "" : kNullText;
+        return rule.form == Form::Display ? "" : kNullValueText;
     return text;
 }
 
 VnWireValue ValueTextToWire(int32_t syntax, const std::string &text) {
     const SyntaxRule &rule = RuleOf(syntax);
-    if (text == kNullText)
+    if (text == kNullValueText)
         return VnWireValue::MakeNull();
     switch (rule.form) {
     case Form::Boolean:
@@ -505,7 +505,7 @@ std::string DecodeIndexValue(VnSNMPVarList &list, int index, const std::string &
     try {
         StoreWithLabel(entry, IndexKeyText(rule, list.IsImpliedKey(index), reader));
     } catch (const VnSNMPException &) {
-        entry.value = kNullText; // the index is too short: this key has no value
+        entry.value = kNullValueText; // the index is too short: this key has no value
         throw;
     }
     return std::string(reader.RestText());

@@ -9,7 +9,7 @@
 
 namespace {
 
-const char *const kInvalidIp = "Please input a valid ip";
+const char *const kAclRulesInvalidIp = "Please input a valid ip";
 const char *const kInvalidMask = "Invalid Mask!";
 const char *const kInvalidValue = "Please input a valid value";
 
@@ -102,9 +102,9 @@ void WithholdEthernetMasks(TAclForm &form, ScopedColumnAccess &access) {
 bool CheckIpMasks(TAclForm &form, const IpMaskRules &rules) {
     const std::string state = form.Choice("IpAddMaskStateComboBox");
     const auto isIp = [](const std::string &text, const char *message) { return IsDottedIPv4(text, message, message); };
-    if ((state == "src-ip-addr" || state == "dst-src-ip-addr") && !CheckFilled(form, "IpAddMaskSrcEdit", isIp, kInvalidIp))
+    if ((state == "src-ip-addr" || state == "dst-src-ip-addr") && !CheckFilled(form, "IpAddMaskSrcEdit", isIp, kAclRulesInvalidIp))
         return false;
-    if ((state == "dst-ip-addr" || state == "dst-src-ip-addr") && !CheckFilled(form, "IpAddMaskDstEdit", isIp, kInvalidIp))
+    if ((state == "dst-ip-addr" || state == "dst-src-ip-addr") && !CheckFilled(form, "IpAddMaskDstEdit", isIp, kAclRulesInvalidIp))
         return false;
 
     const std::string protocol = form.Choice("UseProTypeComBo");

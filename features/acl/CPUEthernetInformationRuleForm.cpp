@@ -28,24 +28,24 @@ const VnSNMPVarDesc kCpuEthernetRuleTable[] = {
 #undef CPU_ETHERNET_RULE
 
 using K = AclFieldKind;
-const AclField kKeys[] = {
+const AclField kCPUEthernetInformationRuleKeys[] = {
     {.entry = 0, .value = "MaskIDEdit", .caption = "Mask ID", .format = "%i{n1x3}"},
     {.entry = 1, .value = "AccessEdit", .caption = "Access ID", .format = "%i{n1x5}"},
 };
 
-const AclField kOwnFields[] = {
+const AclField kCPUEthernetInformationRuleOwnFields[] = {
     {7, "cbxPermit", "PermitComboBox", "Permit", K::Combo, "", 1},
     {8, "cbxRow", "RowComboBox", "Row Status Rule", K::Combo, "", 1},
 };
-const std::span<const AclField> kFields[] = {kEthernetRuleMatchFields, kOwnFields};
+const std::span<const AclField> kCPUEthernetInformationRuleFields[] = {kEthernetRuleMatchFields, kCPUEthernetInformationRuleOwnFields};
 
-const AclFormSpec kSpec = [] {
+const AclFormSpec kCPUEthernetInformationRuleSpec = [] {
     AclFormSpec spec = EthernetRuleWindow();
     spec.formName = "CPUEthernetInformationRuleForm";
     spec.height = 520;
     spec.table = kCpuEthernetRuleTable;
-    spec.keys = kKeys;
-    spec.fields = kFields;
+    spec.keys = kCPUEthernetInformationRuleKeys;
+    spec.fields = kCPUEthernetInformationRuleFields;
     spec.rowStatusEntry = 8;
     spec.portEntry = 9;
     spec.buttons.edit = "EditButton"; // rules change in place
@@ -54,4 +54,4 @@ const AclFormSpec kSpec = [] {
 
 } // namespace
 
-TCPUEthernetInformationRuleForm::TCPUEthernetInformationRuleForm(TForm *owner) : TAclForm(owner, kSpec) {}
+TCPUEthernetInformationRuleForm::TCPUEthernetInformationRuleForm(TForm *owner) : TAclForm(owner, kCPUEthernetInformationRuleSpec) {}

@@ -28,7 +28,7 @@ using K = AclFieldKind;
 
 constexpr int kCreateAndGoItem = 3;
 
-const AclField kKeys[] = {
+const AclField kCPUFilterIPV6RuleKeys[] = {
     {.entry = 0, .value = "ProfileIDEdit", .caption = "Profile ID", .format = "%i{n1x200}"},
     {.entry = 1, .value = "AccessEdit", .caption = "Access ID", .format = "%i{n1x5}"},
 };
@@ -42,17 +42,17 @@ const AclField kDetailFields[] = {
     {7, "cbxRow", "RowComboBox", "Row Status", K::Combo, "", kCreateAndGoItem},
     {.value = "RuleOwnerComboBox", .caption = "Owner", .kind = K::Combo, .hidden = true, .disabled = true},
 };
-const std::span<const AclField> kFields[] = {kDetailFields};
+const std::span<const AclField> kCPUFilterIPV6RuleFields[] = {kDetailFields};
 
-const AclFormSpec kSpec{
+const AclFormSpec kCPUFilterIPV6RuleSpec{
     .formName = "CPUFilterIPV6RuleForm",
     .designCaption = "Ethernet Information Rule",
     .width = 663,
     .height = 480,
     .table = kCpuIpv6RuleTable,
     .keyCount = 2,
-    .keys = kKeys,
-    .fields = kFields,
+    .keys = kCPUFilterIPV6RuleKeys,
+    .fields = kCPUFilterIPV6RuleFields,
     .rowStatusCombo = "RowComboBox",
     .rowStatusEntry = 7,
     .createItem = kCreateAndGoItem,
@@ -76,4 +76,4 @@ const AclFormSpec kSpec{
 
 } // namespace
 
-TCPUFilterIPV6RuleForm::TCPUFilterIPV6RuleForm(TForm *owner) : TAclForm(owner, kSpec) {}
+TCPUFilterIPV6RuleForm::TCPUFilterIPV6RuleForm(TForm *owner) : TAclForm(owner, kCPUFilterIPV6RuleSpec) {}

@@ -39,7 +39,7 @@ const VnSNMPVarDesc kCpuIpProfileTable[] = {
 
 using K = AclFieldKind;
 
-const AclField kKeys[] = {{.entry = 0, .value = "IPIDEdit", .caption = "IP Mask ID", .format = "%i{n1x3}"}};
+const AclField kCPUIPMaskInformationKeys[] = {{.entry = 0, .value = "IPIDEdit", .caption = "IP Mask ID", .format = "%i{n1x3}"}};
 
 const AclField kOptionFields[] = {
     {.entry = 7, .value = "ICMPOpetionComboBo", .caption = "ICMP Opetion", .kind = K::Combo, .initialItem = 0},
@@ -50,7 +50,7 @@ const AclField kMaskFields[] = {
     {.entry = 17, .value = "ProIDMaskEdit", .caption = "User Mask", .format = "%s{l8}"},
     {.entry = 18, .value = "RowStatusComBo", .caption = "Row Status", .kind = K::Combo, .initialItem = 0},
 };
-const std::span<const AclField> kFields[] = {kIpMaskFields, kOptionFields, kIpMaskPortFields, kMaskFields};
+const std::span<const AclField> kCPUIPMaskInformationFields[] = {kIpMaskFields, kOptionFields, kIpMaskPortFields, kMaskFields};
 
 const ChoiceWithholding kByProtocol[] = {
     {"none", "6-17"}, {"icmp", "8-17"}, {"igmp", "7,9-17"}, {"tcp", "7,8,10,15-17"}, {"udp", "7-9,13-17"},
@@ -68,13 +68,13 @@ const IpMaskRules kRules{
     .protoIdEdit = true,
 };
 
-const AclFormSpec kSpec = [] {
+const AclFormSpec kCPUIPMaskInformationSpec = [] {
     AclFormSpec spec = IpProfileWindow();
     spec.formName = "CPUIPMaskInformationForm";
     spec.designCaption = "CPUIPMaskInformationForm";
     spec.table = kCpuIpProfileTable;
-    spec.keys = kKeys;
-    spec.fields = kFields;
+    spec.keys = kCPUIPMaskInformationKeys;
+    spec.fields = kCPUIPMaskInformationFields;
     spec.validate = [](TAclForm &form) { return CheckIpMasks(form, kRules); };
     spec.withhold = [](TAclForm &form, ScopedColumnAccess &access) { WithholdIpMasks(form, access, kRules); };
     return spec;
@@ -82,4 +82,4 @@ const AclFormSpec kSpec = [] {
 
 } // namespace
 
-TCPUIPMaskInformationForm::TCPUIPMaskInformationForm(TForm *owner) : TAclForm(owner, kSpec) {}
+TCPUIPMaskInformationForm::TCPUIPMaskInformationForm(TForm *owner) : TAclForm(owner, kCPUIPMaskInformationSpec) {}

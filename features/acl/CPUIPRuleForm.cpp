@@ -38,7 +38,7 @@ const VnSNMPVarDesc kCpuIpRuleTable[] = {
 using K = AclFieldKind;
 using C = AclFieldCheck;
 
-const AclField kKeys[] = {
+const AclField kCPUIPRuleKeys[] = {
     {.entry = 0, .value = "IPRuleEdit", .caption = "IP Rule ID", .format = "%i{n1x3}"},
     {.entry = 1, .value = "AccessIDEdit", .caption = "IP Rule Access ID", .format = "%i{n1x5}"},
 };
@@ -46,29 +46,29 @@ const AclField kKeys[] = {
 const AclField kVlanField[] = {
     {2, "cbxVlan", "VLANEdit", "Rule VLAN", K::Edit, "%s{l32}"},
 };
-const AclField kOwnFields[] = {
+const AclField kCPUIPRuleOwnFields[] = {
     {13, "cbxUserMask", "UserMaskEdit", "User Mask", K::Edit, "%s", -1, C::FixedHex, 0, 8, "Invalid User Mask"},
     {14, "cbxPermit", "PermitComboBox", "Permit", K::Combo, "", 1},
     {15, "cbxRow", "RowStatusComboBox", "Row Status", K::Combo, "", 1},
 };
-const std::span<const AclField> kFields[] = {kVlanField, kIpRuleAddressFields, kIpRulePortFields, kOwnFields};
+const std::span<const AclField> kCPUIPRuleFields[] = {kVlanField, kIpRuleAddressFields, kIpRulePortFields, kCPUIPRuleOwnFields};
 
-const ChoiceWithholding kByProtocol[] = {
+const ChoiceWithholding kCPUIPRuleByProtocol[] = {
     {"none", "7-13"}, {"icmp", "9-13"}, {"igmp", "7-13"}, {"tcp", "7,8,12,13"}, {"udp", "7,8,11-13"},
     {"protocolId", "7-11"},
 };
 
 void WithholdByProtocol(TAclForm &form, ScopedColumnAccess &access) {
-    WithholdByTickedChoice(form, access, "cbxProtocol", "ProtocolComboBox", kByProtocol);
+    WithholdByTickedChoice(form, access, "cbxProtocol", "ProtocolComboBox", kCPUIPRuleByProtocol);
 }
 
-const AclFormSpec kSpec = [] {
+const AclFormSpec kCPUIPRuleSpec = [] {
     AclFormSpec spec = IpRuleWindow();
     spec.formName = "CPUIPRuleForm";
     spec.height = 560;
     spec.table = kCpuIpRuleTable;
-    spec.keys = kKeys;
-    spec.fields = kFields;
+    spec.keys = kCPUIPRuleKeys;
+    spec.fields = kCPUIPRuleFields;
     spec.rowStatusCombo = "RowStatusComboBox";
     spec.rowStatusEntry = 15;
     spec.portEntry = 16;
@@ -79,4 +79,4 @@ const AclFormSpec kSpec = [] {
 
 } // namespace
 
-TCPUIPRuleForm::TCPUIPRuleForm(TForm *owner) : TAclForm(owner, kSpec) {}
+TCPUIPRuleForm::TCPUIPRuleForm(TForm *owner) : TAclForm(owner, kCPUIPRuleSpec) {}

@@ -25,10 +25,10 @@ const VnSNMPVarDesc kCpuPacketContentProfileTable[] = {
 using K = AclFieldKind;
 using C = AclFieldCheck;
 
-const AclField kKeys[] = {{.entry = 0, .value = "Edit1", .caption = "Mask Entry ID", .format = "%i{n1x3}"}};
+const AclField kCPUUserMaskInfoKeys[] = {{.entry = 0, .value = "Edit1", .caption = "Mask Entry ID", .format = "%i{n1x3}"}};
 
 // An empty offset is not sent; a typed one is at most 32 hexadecimal digits.
-const AclField kDetailFields[] = {
+const AclField kCPUUserMaskInfoDetailFields[] = {
     {.entry = 1, .value = "Edit5", .caption = "Filtered Port(s) [0 to 15]", .format = "%s{l32}", .check = C::HexUpTo,
      .limit = 32, .checkMessage = "Filtered Port(s) [0 to 15] can not contain invalid character(s)."},
     {.entry = 2, .value = "Edit3", .caption = "Filtered Port(s) [16 to 31]", .format = "%s{l32}", .check = C::HexUpTo,
@@ -41,17 +41,17 @@ const AclField kDetailFields[] = {
      .limit = 32, .checkMessage = "Filtered Port(s) [64 to 79] can not contain invalid character(s)."},
     {.entry = 6, .value = "ComboBox1", .caption = "Mask Row Status", .kind = K::Combo, .initialItem = 1},
 };
-const std::span<const AclField> kFields[] = {kDetailFields};
+const std::span<const AclField> kCPUUserMaskInfoFields[] = {kCPUUserMaskInfoDetailFields};
 
-const AclFormSpec kSpec{
+const AclFormSpec kCPUUserMaskInfoSpec{
     .formName = "CPUUserMaskInfoForm",
     .designCaption = "Packet Content Rule (CPU Filter):",
     .createdCaption = "User Mask Information(CPU Filter) :",
     .width = 640,
     .height = 400,
     .table = kCpuPacketContentProfileTable,
-    .keys = kKeys,
-    .fields = kFields,
+    .keys = kCPUUserMaskInfoKeys,
+    .fields = kCPUUserMaskInfoFields,
     .rowStatusCombo = "ComboBox1",
     .rowStatusEntry = 6,
     .createItem = 1,
@@ -64,4 +64,4 @@ const AclFormSpec kSpec{
 
 } // namespace
 
-TCPUUserMaskInfoForm::TCPUUserMaskInfoForm(TForm *owner) : TAclForm(owner, kSpec) {}
+TCPUUserMaskInfoForm::TCPUUserMaskInfoForm(TForm *owner) : TAclForm(owner, kCPUUserMaskInfoSpec) {}

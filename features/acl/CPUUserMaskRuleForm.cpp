@@ -28,12 +28,12 @@ const VnSNMPVarDesc kCpuPacketContentRuleTable[] = {
 using K = AclFieldKind;
 using C = AclFieldCheck;
 
-const AclField kKeys[] = {
+const AclField kCPUUserMaskRuleKeys[] = {
     {.entry = 0, .value = "ProfileID_Edit", .caption = "Profile ID", .format = "%i{n1x3}"},
     {.entry = 1, .value = "AccessID_Edit", .caption = "Access ID", .format = "%i{n1x5}"},
 };
 
-const AclField kDetailFields[] = {
+const AclField kCPUUserMaskRuleDetailFields[] = {
     {2, "CheckBox1", "Edit1", "Packet(s) Offset [0 to 15]", K::Edit, "%s{l32}", -1, C::HexUpTo, 0, 32,
      "Packet(s) Offset [0 to 15] can not contain invalid character(s)."},
     {3, "CheckBox2", "Edit2", "Packet(s) Offset [16 to 31]", K::Edit, "%s{l32}", -1, C::HexUpTo, 0, 32,
@@ -47,17 +47,17 @@ const AclField kDetailFields[] = {
     {7, "PermitCBox", "PermitComboBox", "Permit", K::Combo, "", 1},
     {8, "StatusCBox", "StatusComboBox", "Row Status", K::Combo, "", 1},
 };
-const std::span<const AclField> kFields[] = {kDetailFields};
+const std::span<const AclField> kCPUUserMaskRuleFields[] = {kCPUUserMaskRuleDetailFields};
 
-const AclFormSpec kSpec{
+const AclFormSpec kCPUUserMaskRuleSpec{
     .formName = "CPUUserMaskRuleForm",
     .designCaption = "Packet Content Rule (CPU Filter)",
     .width = 663,
     .height = 520,
     .table = kCpuPacketContentRuleTable,
     .keyCount = 2,
-    .keys = kKeys,
-    .fields = kFields,
+    .keys = kCPUUserMaskRuleKeys,
+    .fields = kCPUUserMaskRuleFields,
     .rowStatusCombo = "StatusComboBox",
     .rowStatusEntry = 8,
     .createItem = 1,
@@ -77,4 +77,4 @@ const AclFormSpec kSpec{
 
 } // namespace
 
-TCPUUserMaskRuleForm::TCPUUserMaskRuleForm(TForm *owner) : TAclForm(owner, kSpec) {}
+TCPUUserMaskRuleForm::TCPUUserMaskRuleForm(TForm *owner) : TAclForm(owner, kCPUUserMaskRuleSpec) {}

@@ -38,14 +38,14 @@ const VnSNMPVarDesc kEthernetRuleTable[] = {
 using K = AclFieldKind;
 using C = AclFieldCheck;
 
-const char *const kInvalidMac = "Invalid MAC Address";
+const char *const kEthernetInformationRuleInvalidMac = "Invalid MAC Address";
 
-const AclField kKeys[] = {
+const AclField kEthernetInformationRuleKeys[] = {
     {.entry = 0, .value = "MaskIDEdit", .caption = "Mask ID", .format = "%i{n1x512l3}"},
     {.entry = 1, .value = "AccessEdit", .caption = "Access ID", .format = "%i{n1x65535l5}"},
 };
 
-const AclField kOwnFields[] = {
+const AclField kEthernetInformationRuleOwnFields[] = {
     {7, "cbxEablePriority", "EnablePriorityComboBox", "Enable Priority", K::Combo},
     {8, "cbxPriority", "PriorityEdit", "Priority Rule", K::Edit, "%i{n0x7}", -1, C::Range, 0, 7,
      "Priority value should between 0-7"},
@@ -56,20 +56,20 @@ const AclField kOwnFields[] = {
     {15, "cbxRxRate", "RxRateEdit", "RX Rate", K::Edit, "%s{n64x1024000}", -1, C::Range, 0, 156249,
      "Rx Rate should between 0-156249"},
     {16, "chk_MaskVlan", "edt_MaskVlan", "Mask VLAN", K::Edit, "%s{l4f}"},
-    {17, "chk_MaskSrcMac", "edt_MaskSrcMac", "Mask Source MAC", K::Edit, "%s{M}", -1, C::MacMask, 0, 0, kInvalidMac},
+    {17, "chk_MaskSrcMac", "edt_MaskSrcMac", "Mask Source MAC", K::Edit, "%s{M}", -1, C::MacMask, 0, 0, kEthernetInformationRuleInvalidMac},
     {18, "chk_MaskDstMac", "edt_MaskDstMac", "Mask Destination MAC", K::Edit, "%s{M}", -1, C::MacMask, 0, 0,
-     kInvalidMac},
+     kEthernetInformationRuleInvalidMac},
     {14, "cbxRow", "RowComboBox", "Row Status Rule", K::Combo, "", 1},
 };
-const std::span<const AclField> kFields[] = {kEthernetRuleMatchFields, kOwnFields};
+const std::span<const AclField> kEthernetInformationRuleFields[] = {kEthernetRuleMatchFields, kEthernetInformationRuleOwnFields};
 
-const AclFormSpec kSpec = [] {
+const AclFormSpec kEthernetInformationRuleSpec = [] {
     AclFormSpec spec = EthernetRuleWindow();
     spec.formName = "EthernetInformationRuleForm";
     spec.height = 600;
     spec.table = kEthernetRuleTable;
-    spec.keys = kKeys;
-    spec.fields = kFields;
+    spec.keys = kEthernetInformationRuleKeys;
+    spec.fields = kEthernetInformationRuleFields;
     spec.rowStatusEntry = 14;
     spec.portEntry = 13;
     spec.buttons.hiddenEdit = "EditButton";
@@ -78,4 +78,4 @@ const AclFormSpec kSpec = [] {
 
 } // namespace
 
-TEthernetInformationRuleForm::TEthernetInformationRuleForm(TForm *owner) : TAclForm(owner, kSpec) {}
+TEthernetInformationRuleForm::TEthernetInformationRuleForm(TForm *owner) : TAclForm(owner, kEthernetInformationRuleSpec) {}

@@ -27,26 +27,26 @@ const VnSNMPVarDesc kEthernetProfileTable[] = {
 
 using K = AclFieldKind;
 
-const AclField kKeys[] = {{.entry = 0, .value = "IDEdit", .caption = "Ethernet Mask ID", .format = "%i{n1x512l3}"}};
+const AclField kEthernetMaskInformationKeys[] = {{.entry = 0, .value = "IDEdit", .caption = "Ethernet Mask ID", .format = "%i{n1x512l3}"}};
 
-const AclField kOwnFields[] = {
+const AclField kEthernetMaskInformationOwnFields[] = {
     {.entry = 8, .value = "RowStatusComBo", .caption = "Row Status", .kind = K::Combo, .initialItem = 0},
     {.entry = 7, .value = "edt_vlanmask", .caption = "VLAN Mask", .format = "%s{l4f}"},
 };
-const std::span<const AclField> kFields[] = {kEthernetMaskFields, kOwnFields};
+const std::span<const AclField> kEthernetMaskInformationFields[] = {kEthernetMaskFields, kEthernetMaskInformationOwnFields};
 
-const AclFormSpec kSpec = [] {
+const AclFormSpec kEthernetMaskInformationSpec = [] {
     AclFormSpec spec = EthernetProfileWindow();
     spec.formName = "EthernetMaskInformationForm";
     spec.designCaption = "Ethernet Mask Information Form";
     spec.createdCaption = "Ethernet Mask Information :";
     spec.table = kEthernetProfileTable;
-    spec.keys = kKeys;
-    spec.fields = kFields;
+    spec.keys = kEthernetMaskInformationKeys;
+    spec.fields = kEthernetMaskInformationFields;
     spec.rowStatusEntry = 8;
     return spec;
 }();
 
 } // namespace
 
-TEthernetMaskInformationForm::TEthernetMaskInformationForm(TForm *owner) : TAclForm(owner, kSpec) {}
+TEthernetMaskInformationForm::TEthernetMaskInformationForm(TForm *owner) : TAclForm(owner, kEthernetMaskInformationSpec) {}

@@ -37,35 +37,35 @@ const VnSNMPVarDesc kIpProfileTable[] = {
 
 using K = AclFieldKind;
 
-const AclField kKeys[] = {{.entry = 0, .value = "IPIDEdit", .caption = "IP Mask ID", .format = "%i{n1x512l3}"}};
+const AclField kIPMaskInformationKeys[] = {{.entry = 0, .value = "IPIDEdit", .caption = "IP Mask ID", .format = "%i{n1x512l3}"}};
 
 // ICMP none, IGMP enable, Row Status active.
-const AclField kOptionFields[] = {
+const AclField kIPMaskInformationOptionFields[] = {
     {.entry = 7, .value = "cbb_icmp", .caption = "ICMP Option", .kind = K::Combo, .initialItem = 0},
     {.entry = 8, .value = "cbb_igmp", .caption = "IGMP Option", .kind = K::Combo, .initialItem = 0},
 };
-const AclField kMaskFields[] = {
+const AclField kIPMaskInformationMaskFields[] = {
     {.entry = 16, .value = "ProIDMaskEdit", .caption = "User Mask"},
     {.entry = 17, .value = "edt_VLANMask", .caption = "VLAN Mask", .format = "%s{l4f}"},
     {.entry = 18, .value = "RowStatusComBo", .caption = "Row Status", .kind = K::Combo, .initialItem = 0},
     {.value = "ProtoIDEdit", .caption = "Proto ID (0-255)", .hidden = true},
 };
-const std::span<const AclField> kFields[] = {kIpMaskFields, kOptionFields, kIpMaskPortFields, kMaskFields};
+const std::span<const AclField> kIPMaskInformationFields[] = {kIpMaskFields, kIPMaskInformationOptionFields, kIpMaskPortFields, kIPMaskInformationMaskFields};
 
 // Before the write: what the mask state, the port options, the flag bit
 // option and the protocol type leave out (a later step may send again what
 // an earlier one withheld).
-const ChoiceWithholding kByProtocol[] = {
+const ChoiceWithholding kIPMaskInformationByProtocol[] = {
     {"none", "7-16"}, {"icmp", "8-16"}, {"igmp", "7,9-16"}, {"tcp", "7,8,10,15,16"}, {"udp", "7-9,13-16"},
     {"protocolId", "7-14"},
 };
 
-const IpMaskRules kRules{
+const IpMaskRules kIPMaskInformationRules{
     .icmpCombo = "cbb_icmp",
     .icmpNoneWithholds = nullptr,
     .tcpOtherWithholds = "9,11,12",
     .udpOtherWithholds = "10,11,12",
-    .byProtocol = kByProtocol,
+    .byProtocol = kIPMaskInformationByProtocol,
     .protoIdDisableWithholds = nullptr,
     .userMaskDigits = 2,
     .protoIdEdit = false,
@@ -74,19 +74,19 @@ const IpMaskRules kRules{
 // The user mask is typed as two hexadecimal digits; "Protocol ID" is an INTEGER.
 const int kHexIntegerEntries[] = {16};
 
-const AclFormSpec kSpec = [] {
+const AclFormSpec kIPMaskInformationSpec = [] {
     AclFormSpec spec = IpProfileWindow();
     spec.formName = "IPMaskInformationForm";
     spec.designCaption = "IP Mask Information Form";
     spec.table = kIpProfileTable;
-    spec.keys = kKeys;
-    spec.fields = kFields;
+    spec.keys = kIPMaskInformationKeys;
+    spec.fields = kIPMaskInformationFields;
     spec.hexIntegerEntries = kHexIntegerEntries;
-    spec.validate = [](TAclForm &form) { return CheckIpMasks(form, kRules); };
-    spec.withhold = [](TAclForm &form, ScopedColumnAccess &access) { WithholdIpMasks(form, access, kRules); };
+    spec.validate = [](TAclForm &form) { return CheckIpMasks(form, kIPMaskInformationRules); };
+    spec.withhold = [](TAclForm &form, ScopedColumnAccess &access) { WithholdIpMasks(form, access, kIPMaskInformationRules); };
     return spec;
 }();
 
 } // namespace
 
-TIPMaskInformationForm::TIPMaskInformationForm(TForm *owner) : TAclForm(owner, kSpec) {}
+TIPMaskInformationForm::TIPMaskInformationForm(TForm *owner) : TAclForm(owner, kIPMaskInformationSpec) {}

@@ -47,15 +47,15 @@ const VnSNMPVarDesc kIpRuleTable[] = {
 using K = AclFieldKind;
 using C = AclFieldCheck;
 
-const AclField kKeys[] = {
+const AclField kIPRuleKeys[] = {
     {.entry = 0, .value = "IPRuleEdit", .caption = "IP Rule ID", .format = "%i{n1x512l3}"},
     {.entry = 1, .value = "AccessIDEdit", .caption = "IP Rule Access ID", .format = "%i{n1x65535l5}"},
 };
 
-const AclField kVlanField[] = {
+const AclField kIPRuleVlanField[] = {
     {2, "cbxVlan", "VlanEdit", "Rule VLAN", K::Edit, "%s{l16}"},
 };
-const AclField kOwnFields[] = {
+const AclField kIPRuleOwnFields[] = {
     {7, "chk_Type", "edt_Type", "Type", K::Edit, "%i{n-1x255l3}"},
     {8, "chk_Code", "edt_Code", " Code", K::Edit, "%i{n-1x255l3}"},
     {13, "cbxEnabledPriority", "EnablePriorityComboBox", " Enable Priority", K::Combo},
@@ -72,16 +72,16 @@ const AclField kOwnFields[] = {
     {26, "chk_maskDstPort", "edt_maskDstPort", "Mask Destination Port", K::Edit, "%s{l4f}"},
     {20, "cbxRow", "RowComboBox", "Row Status", K::Combo, "", 1},
 };
-const std::span<const AclField> kFields[] = {kVlanField, kIpRuleAddressFields, kIpRulePortFields, kOwnFields};
+const std::span<const AclField> kIPRuleFields[] = {kIPRuleVlanField, kIpRuleAddressFields, kIpRulePortFields, kIPRuleOwnFields};
 
 // With "Rule Protocol" ticked, the protocol leaves out the fields that do
 // not apply to it ("Protocol" itself is read-only and never written).
-const ChoiceWithholding kByProtocol[] = {
+const ChoiceWithholding kIPRuleByProtocol[] = {
     {"none", "6-10"}, {"icmp", "9-12"}, {"igmp", "9-12"}, {"tcp", "12"}, {"udp", "11,12"}, {"protocolId", "9-11"},
 };
 
-void WithholdByProtocol(TAclForm &form, ScopedColumnAccess &access) {
-    WithholdByTickedChoice(form, access, "cbxProtocol", "ProtocolComboBox", kByProtocol);
+void WithholdIpRuleByProtocol(TAclForm &form, ScopedColumnAccess &access) {
+    WithholdByTickedChoice(form, access, "cbxProtocol", "ProtocolComboBox", kIPRuleByProtocol);
 }
 
 // Priority and its replacement apply only with Enable Priority "enabled".
@@ -98,18 +98,18 @@ void IpRuleSelected(TAclForm &form, bool row) {
     form.BoxOf("cbxProtocol")->SetChecked(false);
 }
 
-const AclFormSpec kSpec = [] {
+const AclFormSpec kIPRuleSpec = [] {
     AclFormSpec spec = IpRuleWindow();
     spec.formName = "IPRuleForm";
     spec.height = 707;
     spec.table = kIpRuleTable;
-    spec.keys = kKeys;
-    spec.fields = kFields;
+    spec.keys = kIPRuleKeys;
+    spec.fields = kIPRuleFields;
     spec.rowStatusCombo = "RowComboBox";
     spec.rowStatusEntry = 20;
     spec.portEntry = 19;
     spec.buttons.hiddenEdit = "EditButton";
-    spec.withhold = WithholdByProtocol;
+    spec.withhold = WithholdIpRuleByProtocol;
     spec.applyRules = ApplyPriorityRule;
     spec.rowSelected = IpRuleSelected;
     return spec;
@@ -117,4 +117,4 @@ const AclFormSpec kSpec = [] {
 
 } // namespace
 
-TIPRuleForm::TIPRuleForm(TForm *owner) : TAclForm(owner, kSpec) {}
+TIPRuleForm::TIPRuleForm(TForm *owner) : TAclForm(owner, kIPRuleSpec) {}

@@ -29,11 +29,11 @@ const VnSNMPVarDesc kIpv6ProfileTable[] = {
 
 using K = AclFieldKind;
 
-constexpr int kCreateAndGoItem = 3;
+constexpr int kIPv6MaskInfoCreateAndGoItem = 3;
 
-const AclField kKeys[] = {{.entry = 0, .value = "edtMaskID", .caption = "IPv6 Mask ID", .format = "%i{n1x512l3}"}};
+const AclField kIPv6MaskInfoKeys[] = {{.entry = 0, .value = "edtMaskID", .caption = "IPv6 Mask ID", .format = "%i{n1x512l3}"}};
 
-const AclField kDetailFields[] = {
+const AclField kIPv6MaskInfoDetailFields[] = {
     {.value = "NameEdit", .caption = "IPv6 Mask Name"},
     {.entry = 1, .value = "cbxMaskClass", .caption = "Mask Class", .kind = K::Combo, .initialItem = 1},
     {.entry = 2, .value = "cbxMaskFlowlabel", .caption = "Mask Flow label", .kind = K::Combo, .initialItem = 1},
@@ -45,11 +45,11 @@ const AclField kDetailFields[] = {
     {.entry = 8, .value = "UDPOptionCombo", .caption = "UDP Option", .kind = K::Combo, .initialItem = 0},
     {.entry = 9, .value = "SourcePortEdit", .caption = "Source Port Mask", .format = "%s{l4f}"},
     {.entry = 10, .value = "DstPortEdit", .caption = "Destination Port Mask", .format = "%s{l4f}"},
-    {.entry = 5, .value = "cbxStatus", .caption = "Row Status", .kind = K::Combo, .initialItem = kCreateAndGoItem},
+    {.entry = 5, .value = "cbxStatus", .caption = "Row Status", .kind = K::Combo, .initialItem = kIPv6MaskInfoCreateAndGoItem},
     {.value = "EntiesEdit", .caption = "Unused Rule Entries", .disabled = true},
     {.value = "cbxOwner", .caption = "Owner", .kind = K::Combo, .disabled = true},
 };
-const std::span<const AclField> kFields[] = {kDetailFields};
+const std::span<const AclField> kIPv6MaskInfoFields[] = {kIPv6MaskInfoDetailFields};
 
 // What the protocol and its port option leave out.
 void WithholdIpv6Masks(TAclForm &form, ScopedColumnAccess &access) {
@@ -97,21 +97,21 @@ void ResetIpv6Mask(TAclForm &form) {
     for (const char *combo : {"cbxMaskClass", "cbxMaskFlowlabel", "ProtoTypeCombo", "TCPOptionCombo", "UDPOptionCombo",
                               "cbxMaskState"})
         form.ComboOf(combo)->SetItemIndex(-1);
-    form.ComboOf("cbxStatus")->SetItemIndex(kCreateAndGoItem);
+    form.ComboOf("cbxStatus")->SetItemIndex(kIPv6MaskInfoCreateAndGoItem);
 }
 
-const AclFormSpec kSpec{
+const AclFormSpec kIPv6MaskInfoSpec{
     .formName = "IPv6MaskInfoForm",
     .designCaption = "IPv6 Mask Information",
     .width = 624,
     .height = 399,
     .enlargeOffStandardDpi = true,
     .table = kIpv6ProfileTable,
-    .keys = kKeys,
-    .fields = kFields,
+    .keys = kIPv6MaskInfoKeys,
+    .fields = kIPv6MaskInfoFields,
     .rowStatusCombo = "cbxStatus",
     .rowStatusEntry = 5,
-    .createItem = kCreateAndGoItem,
+    .createItem = kIPv6MaskInfoCreateAndGoItem,
     .destroyItem = 5,
     .buttons = {.refresh = "GetButton", .add = "AddButton", .remove = "DeleteButton", .close = "CloseButton",
                 .hiddenEdit = "SetButton", .hiddenEditCaption = "Set"},
@@ -126,4 +126,4 @@ const AclFormSpec kSpec{
 
 } // namespace
 
-TIPv6MaskInfoForm::TIPv6MaskInfoForm(TForm *owner) : TAclForm(owner, kSpec) {}
+TIPv6MaskInfoForm::TIPv6MaskInfoForm(TForm *owner) : TAclForm(owner, kIPv6MaskInfoSpec) {}

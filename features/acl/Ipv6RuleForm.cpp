@@ -41,14 +41,14 @@ using C = AclFieldCheck;
 constexpr int kDisabledItem = 1;
 constexpr int kPermitItem = 1;
 constexpr int kTcpItem = 1;
-constexpr int kCreateAndGoItem = 3;
+constexpr int kIpv6RuleCreateAndGoItem = 3;
 
-const AclField kKeys[] = {
+const AclField kIpv6RuleKeys[] = {
     {.entry = 0, .value = "edtRuleID", .caption = "IPv6 Rule ID", .format = "%i{n1x512l3}"},
     {.entry = 1, .value = "edtRuleAccessID", .caption = "IPv6 Rule Access ID", .format = "%i{n1x65535l5}"},
 };
 
-const AclField kDetailFields[] = {
+const AclField kIpv6RuleDetailFields[] = {
     {2, "cbxRuleClass", "edtRuleClass", "IPv6 Rule Class (0-255)", K::Edit, "%i{n0x255l3}"},
     {3, "cbxRuleFlowlabel", "edtRuleFlowlabel", "IPv6 Rule Flowlabel", K::Edit, "%s", -1, C::FixedHex, 0, 8,
      "Invalid data!"},
@@ -58,7 +58,7 @@ const AclField kDetailFields[] = {
     {6, "cbxPriority", "PriorityEdit", "Priority", K::Edit, "%i{n0x7l1}"},
     {7, "cbxReplacePriority", "ReplaceComboBox", "Replace Priority", K::Combo, "", kDisabledItem},
     {8, "cbxPermit", "PermitComboBox", "Permit", K::Combo, "", kPermitItem},
-    {10, "cbxRow", "RowComboBox", "Row Status", K::Combo, "", kCreateAndGoItem},
+    {10, "cbxRow", "RowComboBox", "Row Status", K::Combo, "", kIpv6RuleCreateAndGoItem},
     {11, "cbxEnableReplaceDSCP", "EnableReplaceDSCPComboBox", " Enable Replace DSCP", K::Combo, "", kDisabledItem},
     {12, "cbxEnableDSCPValue", "DSCPEdit", " Replace DSCP Value", K::Edit, "%i{n0x63l2}"},
     {13, "RuleProtoChx", "RuleProtoCombox", " Rule Protocol", K::Combo, "", kTcpItem},
@@ -68,7 +68,7 @@ const AclField kDetailFields[] = {
     {17, "chk_MaskSrcPort", "edt_MaskSrcPort", " Mask Source Port", K::Edit, "%s{l4f}"},
     {18, "chk_MaskDstPort", "edt_MaskDstPort", " Mask Destination Port", K::Edit, "%s{l4f}"},
 };
-const std::span<const AclField> kFields[] = {kDetailFields};
+const std::span<const AclField> kIpv6RuleFields[] = {kIpv6RuleDetailFields};
 
 // Priority and its replacement go out only with Enable Priority ticked and "enabled".
 void WithholdPriority(TAclForm &form, ScopedColumnAccess &access) {
@@ -93,10 +93,10 @@ void ResetIpv6Rule(TAclForm &form) {
         form.ComboOf(combo)->SetItemIndex(kDisabledItem);
     form.ComboOf("PermitComboBox")->SetItemIndex(kPermitItem);
     form.ComboOf("RuleProtoCombox")->SetItemIndex(kTcpItem);
-    form.ComboOf("RowComboBox")->SetItemIndex(kCreateAndGoItem);
+    form.ComboOf("RowComboBox")->SetItemIndex(kIpv6RuleCreateAndGoItem);
 }
 
-const AclFormSpec kSpec{
+const AclFormSpec kIpv6RuleSpec{
     .formName = "Ipv6RuleForm",
     .designCaption = "Ipv6 Rule Form",
     .width = 667,
@@ -104,11 +104,11 @@ const AclFormSpec kSpec{
     .enlargeOffStandardDpi = true,
     .table = kIpv6RuleTable,
     .keyCount = 2,
-    .keys = kKeys,
-    .fields = kFields,
+    .keys = kIpv6RuleKeys,
+    .fields = kIpv6RuleFields,
     .rowStatusCombo = "RowComboBox",
     .rowStatusEntry = 10,
-    .createItem = kCreateAndGoItem,
+    .createItem = kIpv6RuleCreateAndGoItem,
     .destroyItem = 5,
     .ports = AclPorts::Single,
     .portEntry = 9,
@@ -130,4 +130,4 @@ const AclFormSpec kSpec{
 
 } // namespace
 
-TIpv6RuleForm::TIpv6RuleForm(TForm *owner) : TAclForm(owner, kSpec) {}
+TIpv6RuleForm::TIpv6RuleForm(TForm *owner) : TAclForm(owner, kIpv6RuleSpec) {}

@@ -35,17 +35,17 @@ const VnSNMPVarDesc kPacketContentRuleTable[] = {
 using K = AclFieldKind;
 using C = AclFieldCheck;
 
-const char *const kInvalidMac = "Invalid MAC Address";
-constexpr int kCreateAndGoItem = 3;
+const char *const kPacketContentRuleInvalidMac = "Invalid MAC Address";
+constexpr int kPacketContentRuleCreateAndGoItem = 3;
 
-const AclField kKeys[] = {
+const AclField kPacketContentRuleKeys[] = {
     {.entry = 0, .value = "edtProfileID", .caption = "Profile ID", .format = "%i"},
     {.entry = 1, .value = "edtAccessID", .caption = "Access ID", .format = "%i{n0x65535l5}"},
 };
 
-const AclField kDetailFields[] = {
-    {2, "chkSourceMac", "edtSrcMac", "Source MAC", K::Edit, "%s{M}", -1, C::MacMask, 0, 0, kInvalidMac},
-    {3, "chkDstMac", "edtDstMac", "Destination MAC", K::Edit, "%s{M}", -1, C::MacMask, 0, 0, kInvalidMac},
+const AclField kPacketContentRuleDetailFields[] = {
+    {2, "chkSourceMac", "edtSrcMac", "Source MAC", K::Edit, "%s{M}", -1, C::MacMask, 0, 0, kPacketContentRuleInvalidMac},
+    {3, "chkDstMac", "edtDstMac", "Destination MAC", K::Edit, "%s{M}", -1, C::MacMask, 0, 0, kPacketContentRuleInvalidMac},
     {4, "chkCTag", "edtCTag", "CTag", K::Edit, "%s{l4f}"},
     {5, "chkSTag", "edtSTag", "STag", K::Edit, "%s{l4f}"},
     {6, "chk_EnablePrio", "cbb_EnablePrio", "Enable Priority", K::Combo},
@@ -55,13 +55,13 @@ const AclField kDetailFields[] = {
     {10, "chkEnableDSCPValue", "edtDSCPEdit", "Replace DSCP", K::Edit, "%i{n0x63}"},
     {11, "chkPermit", "cbbPermitComboBox", "Permit", K::Combo},
     {13, "chkRow", "cbbRowComboBox", "Row Status", K::Combo},
-    {14, "chk_maskSrMAC", "edt_maskSrcMask", "Mask Source MAC", K::Edit, "%s{M}", -1, C::MacMask, 0, 0, kInvalidMac},
+    {14, "chk_maskSrMAC", "edt_maskSrcMask", "Mask Source MAC", K::Edit, "%s{M}", -1, C::MacMask, 0, 0, kPacketContentRuleInvalidMac},
     {15, "chk_MaskDstMac", "edt_maskDstMAC", "Mask Destination MAC", K::Edit, "%s{M}", -1, C::MacMask, 0, 0,
-     kInvalidMac},
+     kPacketContentRuleInvalidMac},
     {16, "chk_MaskCTag", "edt_MaskCTag", "Mask CTag", K::Edit, "%s{l4f}"},
     {17, "chk_MaskSTag", "edt_MaskSTag", "Mask STag", K::Edit, "%s{l4f}"},
 };
-const std::span<const AclField> kFields[] = {kDetailFields};
+const std::span<const AclField> kPacketContentRuleFields[] = {kPacketContentRuleDetailFields};
 
 // Priority applies unless Enable Priority shows "disabled", the DSCP value
 // unless its replacement does.
@@ -77,7 +77,7 @@ void ApplyPacketContentRules(TAclForm &form) {
 // The reset leaves every choice open.
 void ResetPacketContentRule(TAclForm &form) { TBasicForm::ClearControls(form.Pairs().Values()); }
 
-const AclFormSpec kSpec{
+const AclFormSpec kPacketContentRuleSpec{
     .formName = "PacketContentRuleForm",
     .designCaption = "Packet Content Rule",
     .width = 675,
@@ -85,11 +85,11 @@ const AclFormSpec kSpec{
     .enlargeOffStandardDpi = true,
     .table = kPacketContentRuleTable,
     .keyCount = 2,
-    .keys = kKeys,
-    .fields = kFields,
+    .keys = kPacketContentRuleKeys,
+    .fields = kPacketContentRuleFields,
     .rowStatusCombo = "cbbRowComboBox",
     .rowStatusEntry = 13,
-    .createItem = kCreateAndGoItem,
+    .createItem = kPacketContentRuleCreateAndGoItem,
     .destroyItem = 5,
     .ports = AclPorts::Stacking,
     .portEntry = 12,
@@ -111,4 +111,4 @@ const AclFormSpec kSpec{
 
 } // namespace
 
-TPacketContentRuleForm::TPacketContentRuleForm(TForm *owner) : TAclForm(owner, kSpec) {}
+TPacketContentRuleForm::TPacketContentRuleForm(TForm *owner) : TAclForm(owner, kPacketContentRuleSpec) {}

@@ -15,7 +15,7 @@ namespace {
 
 const VnOptionPair kStaticEntryStatusPairs[] = {{2, "invalid"}, {3, "permanent"}, {0, nullptr}};
 
-const char *const kBusyMessage = "Get data not complete";
+const char *const kForwardingEntryBusyMessage = "Get data not complete";
 const char *const kVidSpec = "%i{n1x4094}";
 const char *const kMacMessage = "Please input a valid MAC Address!";
 constexpr int kMacDigits = 12;
@@ -207,7 +207,7 @@ void TForwardingEntryForm::ClearDetails() {
 bool TForwardingEntryForm::RequestIdle() {
     if (!binding_->busy)
         return true;
-    MessageBox(kBusyMessage, ApplicationTitle(), mbOK);
+    MessageBox(kForwardingEntryBusyMessage, ApplicationTitle(), mbOK);
     return false;
 }
 

@@ -12,7 +12,7 @@ const VnSNMPVarDesc kStaticMulticastTable[] = {
     {"1.3.6.1.2.1.17.7.1.3.2.1.5", "Status", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kStaticEntryStatusOptions},
     {nullptr}};
 
-const ForwardingFormSpec kSpec{
+const ForwardingFormSpec kMulticastFilterInformationSpec{
     .table = kStaticMulticastTable,
     .keyCount = 3,
     .vidItem = 0,
@@ -32,4 +32,4 @@ const ForwardingFormSpec kSpec{
 
 } // namespace
 
-TMulticastFilterInformationForm::TMulticastFilterInformationForm(TForm *owner) : TForwardingEntryForm(owner, kSpec) {}
+TMulticastFilterInformationForm::TMulticastFilterInformationForm(TForm *owner) : TForwardingEntryForm(owner, kMulticastFilterInformationSpec) {}

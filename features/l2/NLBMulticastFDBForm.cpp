@@ -14,7 +14,7 @@ const VnSNMPVarDesc kNlbMulticastTable[] = {
      &kRowStatusCreateDestroyOptions},
     {nullptr}};
 
-const ForwardingFormSpec kSpec{
+const ForwardingFormSpec kNLBMulticastFDBSpec{
     .table = kNlbMulticastTable,
     .keyCount = 2,
     .vidItem = 0,
@@ -33,4 +33,4 @@ const ForwardingFormSpec kSpec{
 
 } // namespace
 
-TNLBMulticastFDBForm::TNLBMulticastFDBForm(TForm *owner) : TForwardingEntryForm(owner, kSpec) {}
+TNLBMulticastFDBForm::TNLBMulticastFDBForm(TForm *owner) : TForwardingEntryForm(owner, kNLBMulticastFDBSpec) {}

@@ -13,7 +13,7 @@ const VnSNMPVarDesc kNlbUnicastTable[] = {
      &kRowStatusCreateDestroyOptions},
     {nullptr}};
 
-const ForwardingFormSpec kSpec{
+const ForwardingFormSpec kNLBUnicastFDBSpec{
     .table = kNlbUnicastTable,
     .keyCount = 1,
     .macItem = 0,
@@ -30,4 +30,4 @@ const ForwardingFormSpec kSpec{
 
 } // namespace
 
-TNLBUnicastFDBForm::TNLBUnicastFDBForm(TForm *owner) : TForwardingEntryForm(owner, kSpec) {}
+TNLBUnicastFDBForm::TNLBUnicastFDBForm(TForm *owner) : TForwardingEntryForm(owner, kNLBUnicastFDBSpec) {}

@@ -32,16 +32,16 @@ const VnSNMPVarDesc kTrunkEntry[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.4.3.1.7", "Flooding Port", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
     {nullptr},
 };
-constexpr int kIndex = 0;
+constexpr int kPortTrunkIndex = 0;
 constexpr int kMasterPort = 1;
 constexpr int kPortList = 2;
 constexpr int kType = 3;
 constexpr int kActivePort = 4;
-constexpr int kState = 5;
+constexpr int kPortTrunkState = 5;
 constexpr int kFloodingPort = 6;
 
 // Items of Combo_State.
-constexpr int kCreateAndGoItem = 2;
+constexpr int kPortTrunkCreateAndGoItem = 2;
 constexpr int kDestroyItem = 3;
 
 constexpr int kMinMembers = 2;
@@ -67,12 +67,12 @@ TPortTrunkForm::TPortTrunkForm(TForm *owner) : TForm(owner, "PortTrunkForm"), un
         // The index edit stays disabled while a group is selected, and the
         // active ports are the switch's to show: selecting a row enables nothing.
         request_->BindListView(LV_PortTrunk, false);
-        request_->BindEdit(kIndex, "%i{n1x5}", {ED_Index});
+        request_->BindEdit(kPortTrunkIndex, "%i{n1x5}", {ED_Index});
         request_->BindEdit(kMasterPort, "%i", {ED_MasterPort});
         request_->BindCheckBoxes(kPortList, PortBitNames(), memberPorts->portBoxes);
         request_->BindComboBox(kType, Combo_Type);
         request_->BindCheckBoxes(kActivePort, PortBitNames(), activePorts->portBoxes);
-        request_->BindComboBox(kState, Combo_State);
+        request_->BindComboBox(kPortTrunkState, Combo_State);
         request_->BindChoice(kFloodingPort, ST_FloodingPort);
         request_->SetStatusTarget(StatusBar1->Panel(0));
         // The window has always read its table once on creation and once
@@ -237,7 +237,7 @@ void TPortTrunkForm::BT_SetClick() {
     const std::string index = ED_Index->Text();
     if (index.empty())
         return Refuse("The index should not be empty.", ED_Index);
-    if (AnyRowShows(*request_, LV_PortTrunk, kIndex, index))
+    if (AnyRowShows(*request_, LV_PortTrunk, kPortTrunkIndex, index))
         return Refuse("The Index must be different!", ED_Index);
     if (UnitEdit->Text().empty())
         return Refuse("The Unit should not be empty.", UnitEdit);
@@ -257,7 +257,7 @@ void TPortTrunkForm::BT_SetClick() {
     if (!MemberTicked(master))
         return Refuse("Master port must be checked.", PortEdit);
     ED_MasterPort->SetText(std::to_string(master));
-    Combo_State->SetItemIndex(kCreateAndGoItem);
+    Combo_State->SetItemIndex(kPortTrunkCreateAndGoItem);
     if (!CheckMemberCount(static_cast<int>(NumberOrMinusOne(UnitEdit->Text()))))
         return;
     bool written = false;
@@ -288,7 +288,7 @@ void TPortTrunkForm::SetBtnClick() {
         return Refuse("Master port must be checked.", PortEdit);
     if (!CheckMemberCount(static_cast<int>(NumberOrMinusOne(UnitEdit->Text()))))
         return;
-    const std::string index = EntryTextOfRow(*request_, LV_PortTrunk->Selected(), kIndex);
+    const std::string index = EntryTextOfRow(*request_, LV_PortTrunk->Selected(), kPortTrunkIndex);
     bool written = false;
     RunReportingErrors(*request_, [&] {
         // The group written is the selected row's, whatever the index edit holds.
@@ -305,7 +305,7 @@ void TPortTrunkForm::BT_DeleteClick() {
         return;
     if (ED_Index->Text().empty() || !LV_PortTrunk->Selected())
         return Refuse("Please select trunk group.", ED_Index);
-    ED_Index->SetText(EntryTextOfRow(*request_, LV_PortTrunk->Selected(), kIndex));
+    ED_Index->SetText(EntryTextOfRow(*request_, LV_PortTrunk->Selected(), kPortTrunkIndex));
     Combo_State->SetItemIndex(kDestroyItem);
     bool written = false;
     RunReportingErrors(*request_, [&] {

@@ -25,7 +25,7 @@ const VnSNMPVarDesc kSegmentationEntry[] = {
 constexpr int kPort = 0;
 constexpr int kForwardPorts = 1;
 
-constexpr const char *kNotCompleteMessage = "Refresh not complete";
+constexpr const char *kTrafficSegmentationNotCompleteMessage = "Refresh not complete";
 
 } // namespace
 
@@ -123,7 +123,7 @@ bool TTrafficSegmentationForm::ReadyForCycle() {
     // that a second cycle never starts over a running one.
     if (request_ && ready && !request_->busy)
         return true;
-    MessageBox(kNotCompleteMessage);
+    MessageBox(kTrafficSegmentationNotCompleteMessage);
     return false;
 }
 

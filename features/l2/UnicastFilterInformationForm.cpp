@@ -14,7 +14,7 @@ const VnSNMPVarDesc kStaticUnicastTable[] = {
 
 // New entries go out with receive port 0 (from any port), from the hidden
 // edit the window shares with its multicast twin.
-const ForwardingFormSpec kSpec{
+const ForwardingFormSpec kUnicastFilterInformationSpec{
     .table = kStaticUnicastTable,
     .keyCount = 3,
     .vidItem = 0,
@@ -35,4 +35,4 @@ const ForwardingFormSpec kSpec{
 
 } // namespace
 
-TUnicastFilterInformationForm::TUnicastFilterInformationForm(TForm *owner) : TForwardingEntryForm(owner, kSpec) {}
+TUnicastFilterInformationForm::TUnicastFilterInformationForm(TForm *owner) : TForwardingEntryForm(owner, kUnicastFilterInformationSpec) {}

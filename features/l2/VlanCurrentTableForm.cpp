@@ -35,7 +35,7 @@ const VnSNMPVarDesc kVlanCurrentEntry[] = {
     {"1.3.6.1.2.1.17.7.1.4.2.1.7", "Creation Time", VN_SYNTAX_TIMETICKS, VN_ACCESS_READONLY},
     {nullptr},
 };
-constexpr int kIndex = 1;
+constexpr int kVlanCurrentTableIndex = 1;
 constexpr int kEgress = 3;
 constexpr int kUntagged = 4;
 
@@ -85,7 +85,7 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(TForm *owner) : TForm(owner, "VLanC
         tableRequest_ = std::make_unique<VnSNMPRequest2Edits>(this);
         tableRequest_->request.varList = VnSNMPVarList(kVlanCurrentEntry, MVT_UMV, 2);
         tableRequest_->BindListView(LV_dot1qVlanCurrentEntry, true);
-        tableRequest_->BindChoice(kIndex, StaticText1);
+        tableRequest_->BindChoice(kVlanCurrentTableIndex, StaticText1);
         tableRequest_->BindCheckBoxes(kEgress, PortBitNames(), egressPorts->portBoxes);
         tableRequest_->BindCheckBoxes(kUntagged, PortBitNames(), untaggedPorts->portBoxes);
         tableRequest_->SetStatusTarget(StatusBar1->Panel(0));

@@ -25,7 +25,7 @@ const VnSNMPVarDesc kPortVlanEntry[] = {
     {"1.3.6.1.2.1.17.7.1.4.5.1.6", "GVRP Last PDU Origin", VN_SYNTAX_MACADDRESS, VN_ACCESS_READONLY},
     {nullptr},
 };
-constexpr int kPort = 0;
+constexpr int kVlanPortInfomationPort = 0;
 
 } // namespace
 
@@ -116,7 +116,7 @@ void TVLanPortInfomationForm::SetBtnClick() {
     const std::string port = selected->Caption();
     try {
         request_->CollectFromControls();
-        request_->request.varList.Item(kPort).value = port;
+        request_->request.varList.Item(kVlanPortInfomationPort).value = port;
         request_->request.active = 1;
         request_->Apply(true, false);
     } catch (const std::exception &e) {

@@ -27,16 +27,16 @@ const VnSNMPVarDesc kVlanStaticEntry[] = {
 };
 constexpr int kVlanIndex = 0;
 constexpr int kName = 1;
-constexpr int kEgress = 2;
+constexpr int kVlanStaticEgress = 2;
 constexpr int kForbidden = 3;
-constexpr int kUntagged = 4;
+constexpr int kVlanStaticUntagged = 4;
 constexpr int kRowStatus = 5;
 // "Set" writes one column per request, in this order.
-constexpr std::array<int, 5> kSetOrder = {kName, kEgress, kForbidden, kUntagged, kRowStatus};
+constexpr std::array<int, 5> kSetOrder = {kName, kVlanStaticEgress, kForbidden, kVlanStaticUntagged, kRowStatus};
 
 // Items of the Status box (the row status options in order).
-constexpr int kCreateAndGoItem = 3;
-constexpr int kDestroyItem = 5;
+constexpr int kVlanStaticCreateAndGoItem = 3;
+constexpr int kVlanStaticDestroyItem = 5;
 
 const VnSNMPVarDesc kNextFreeIndex[] = {
     {"1.3.6.1.2.1.17.7.1.4.4", "Next Free Local VLAN Index", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
@@ -126,9 +126,9 @@ void TVlanStaticForm::CreateRequests() {
         staticRequest_->BindListView(LV_dot1qVlanStaticEntry, true);
         staticRequest_->BindEdit(kVlanIndex, "%s", {ED_VLANID});
         staticRequest_->BindEdit(kName, "%s", {ED_VLANName});
-        staticRequest_->BindCheckBoxes(kEgress, PortBitNames(), egressPorts->portBoxes);
+        staticRequest_->BindCheckBoxes(kVlanStaticEgress, PortBitNames(), egressPorts->portBoxes);
         staticRequest_->BindCheckBoxes(kForbidden, PortBitNames(), forbiddenPorts->portBoxes);
-        staticRequest_->BindCheckBoxes(kUntagged, PortBitNames(), untaggedPorts->portBoxes);
+        staticRequest_->BindCheckBoxes(kVlanStaticUntagged, PortBitNames(), untaggedPorts->portBoxes);
         staticRequest_->BindComboBox(kRowStatus, Status);
         staticRequest_->SetStatusTarget(StatusBar1->Panel(0));
         staticRequest_->onGetDone = [this](VnSNMPRequest2Controls &binding, const VnSNMPError &error) {
@@ -287,7 +287,7 @@ void TVlanStaticForm::AddBtnClick() {
         MessageBox(kVlanIdRangeMessage);
         return;
     }
-    Status->SetItemIndex(kCreateAndGoItem);
+    Status->SetItemIndex(kVlanStaticCreateAndGoItem);
     if (ED_VLANName->Text().empty())
         ED_VLANName->SetText("VLAN" + vid);
     const bool written = RunWrite([&](VnSNMPVarList &) {
@@ -306,11 +306,11 @@ void TVlanStaticForm::DeleteBtnClick() {
     const std::string vid = SelectedVlanId();
     if (vid.empty() || !ReadyToWrite())
         return;
-    Status->SetItemIndex(kDestroyItem);
+    Status->SetItemIndex(kVlanStaticDestroyItem);
     RunWrite([&](VnSNMPVarList &list) {
         staticRequest_->CollectFromControls(kRowStatus);
         list.Item(kVlanIndex).value = vid;
-        return WriteRow({kName, kEgress, kForbidden, kUntagged});
+        return WriteRow({kName, kVlanStaticEgress, kForbidden, kVlanStaticUntagged});
     });
     ClearDetail();
     StartWalk();

@@ -4,7 +4,7 @@
 
 namespace {
 
-TLabel *MakeLabel(TWinControl *parent, const char *name, const char *caption, int top) {
+TLabel *MakeEditLabel(TWinControl *parent, const char *name, const char *caption, int top) {
     auto *label = new TLabel(parent, name);
     label->SetCaption(caption);
     label->SetBounds(16, top + 4, 90, 13);
@@ -19,16 +19,16 @@ Tdot1vProtocolPortEdit::Tdot1vProtocolPortEdit(TForm *owner) : TForm(owner, "dot
     SetPosition(poOwnerFormCenter);
     SetClientSize(345, 170);
 
-    Label_BasePort = MakeLabel(this, "Label_BasePort", "Base Port", 12);
+    Label_BasePort = MakeEditLabel(this, "Label_BasePort", "Base Port", 12);
     edt_baseport = new TEdit(this, "edt_baseport");
     edt_baseport->SetBounds(120, 12, 120, 21);
-    Label_GroupID = MakeLabel(this, "Label_GroupID", "Group ID", 40);
+    Label_GroupID = MakeEditLabel(this, "Label_GroupID", "Group ID", 40);
     edt_groupid = new TEdit(this, "edt_groupid");
     edt_groupid->SetBounds(120, 40, 120, 21);
-    Label_GroupVID = MakeLabel(this, "Label_GroupVID", "Group VID", 68);
+    Label_GroupVID = MakeEditLabel(this, "Label_GroupVID", "Group VID", 68);
     edt_groupvid = new TEdit(this, "edt_groupvid");
     edt_groupvid->SetBounds(120, 68, 120, 21);
-    Label_GroupPriority = MakeLabel(this, "Label_GroupPriority", "Group Priority", 96);
+    Label_GroupPriority = MakeEditLabel(this, "Label_GroupPriority", "Group Priority", 96);
     edt_grouppri = new TComboBox(this, "edt_grouppri");
     edt_grouppri->SetBounds(120, 96, 120, 21);
     state = new TComboBox(this, "state");

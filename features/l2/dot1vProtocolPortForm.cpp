@@ -12,7 +12,7 @@
 
 namespace {
 
-enum Item { kBasePort, kGroupId, kGroupVid, kGroupPriority, kRowStatus };
+enum Item { kBasePort, kGroupId, kGroupVid, kGroupPriority, kDot1vProtocolPortRowStatus };
 
 const VnSNMPVarDesc kProtocolPortTable[] = {
     {" ", "Base Port", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
@@ -34,7 +34,7 @@ constexpr int kCreateAndGoOption = 1;
 constexpr int kDestroyOption = 2;
 constexpr int kNoPriorityOption = 0;
 
-TButton *MakeButton(TWinControl *parent, const char *name, const char *caption, int left) {
+TButton *MakeProtocolPortButton(TWinControl *parent, const char *name, const char *caption, int left) {
     auto *button = new TButton(parent, name);
     button->SetCaption(caption);
     button->SetBounds(left, 262, 80, 25);
@@ -58,15 +58,15 @@ Tdot1vProtocolPortForm::Tdot1vProtocolPortForm(TForm *owner) : TForm(owner, "dot
     StaticText1->SetBounds(64, 238, 60, 13);
     StaticText1->SetCaption("0");
 
-    btn_Get = MakeButton(this, "btn_Get", "Refresh", 8);
+    btn_Get = MakeProtocolPortButton(this, "btn_Get", "Refresh", 8);
     btn_Get->OnClick = [this] { Guarded(&Tdot1vProtocolPortForm::btn_GetClick); };
-    Btn_Add = MakeButton(this, "Btn_Add", "Add", 94);
+    Btn_Add = MakeProtocolPortButton(this, "Btn_Add", "Add", 94);
     Btn_Add->OnClick = [this] { Guarded(&Tdot1vProtocolPortForm::Btn_AddClick); };
-    Btu_Edit = MakeButton(this, "Btu_Edit", "Edit", 180);
+    Btu_Edit = MakeProtocolPortButton(this, "Btu_Edit", "Edit", 180);
     Btu_Edit->OnClick = [this] { Guarded(&Tdot1vProtocolPortForm::Btu_EditClick); };
-    Btn_Delete = MakeButton(this, "Btn_Delete", "Delete", 266);
+    Btn_Delete = MakeProtocolPortButton(this, "Btn_Delete", "Delete", 266);
     Btn_Delete->OnClick = [this] { Guarded(&Tdot1vProtocolPortForm::Btn_DeleteClick); };
-    Btn_Close = MakeButton(this, "Btn_Close", "Close", 357);
+    Btn_Close = MakeProtocolPortButton(this, "Btn_Close", "Close", 357);
     Btn_Close->OnClick = [this] { Close(); };
     statBar = new TStatusBar(this, "statBar");
 
@@ -92,7 +92,7 @@ void Tdot1vProtocolPortForm::Bind() {
     binding_->BindEdit(kGroupId, kGroupIdSpec, {dialog_->edt_groupid});
     binding_->BindEdit(kGroupVid, kGroupVidSpec, {dialog_->edt_groupvid});
     binding_->BindComboBox(kGroupPriority, dialog_->edt_grouppri);
-    binding_->BindComboBox(kRowStatus, dialog_->state);
+    binding_->BindComboBox(kDot1vProtocolPortRowStatus, dialog_->state);
     binding_->SetStatusTarget(statBar);
     binding_->SetConstraintOwner(dialog_);
     binding_->onAfterGet = [this](VnSNMPRequest2Edits &) { ShowCount(); };
@@ -159,7 +159,7 @@ void Tdot1vProtocolPortForm::btn_SetClick() {
     }
     if (written) {
         FeatureWrite change(*binding_);
-        change.Withhold({kRowStatus});
+        change.Withhold({kDot1vProtocolPortRowStatus});
         // An edited entry is the selected row, whatever the dialog's key edits hold.
         if (mode_ == DialogMode::Edit)
             change.Withhold({kBasePort, kGroupId});

@@ -36,10 +36,10 @@ const VnSNMPVarDesc kMulticastVlanEntry[] = {
     {nullptr},
 };
 constexpr int kVlanId = 0;
-constexpr int kName = 1;
-constexpr int kState = 5;
+constexpr int kISMVLANName = 1;
+constexpr int kISMVLANState = 5;
 constexpr int kSourceIp = 6;
-constexpr int kRowStatus = 7;
+constexpr int kISMVLANRowStatus = 7;
 constexpr int kRemapPriority = 9;
 constexpr int kReplacePriority = 10;
 
@@ -56,11 +56,11 @@ constexpr PortRole kPortRoles[] = {{"Source Ports", "Source", 2},
                                    {"Untag Source Port", "UntagSource", 8}};
 
 // Items of cbxStatus (the row status options in order).
-constexpr int kCreateAndGoItem = 3;
-constexpr int kDestroyItem = 5;
-constexpr int kDisabledItem = 1;
+constexpr int kISMVLANCreateAndGoItem = 3;
+constexpr int kISMVLANDestroyItem = 5;
+constexpr int kISMVLANDisabledItem = 1;
 
-constexpr const char *kVlanIdFormat = "%i{n2x4094l4}";
+constexpr const char *kISMVLANVlanIdFormat = "%i{n2x4094l4}";
 constexpr const char *kRemapPriorityFormat = "%i{n-1x7l2}";
 
 } // namespace
@@ -138,12 +138,12 @@ TISMVLANForm::TISMVLANForm(TForm *owner) : TForm(owner, "ISMVLANForm") {
         binding_->request.varList = VnSNMPVarList(kMulticastVlanEntry, MVT_UMV, 1);
         binding_->BindListView(lvISMVLAN, true);
         binding_->BindEdit(kVlanId, "%s", {ED_VLANID});
-        binding_->BindEdit(kName, "%s", {ED_VLANName});
-        binding_->BindComboBox(kState, cbxVLANState);
+        binding_->BindEdit(kISMVLANName, "%s", {ED_VLANName});
+        binding_->BindComboBox(kISMVLANState, cbxVLANState);
         binding_->BindEdit(kSourceIp, "%s{l16}", {edtSourceIP});
         binding_->BindComboBox(kReplacePriority, ComboBox_ReplacePriority);
         binding_->BindEdit(kRemapPriority, kRemapPriorityFormat, {Edit_RemapPriority});
-        binding_->BindComboBox(kRowStatus, cbxStatus);
+        binding_->BindComboBox(kISMVLANRowStatus, cbxStatus);
         const std::string &bitNames = PortBitNames();
         for (std::size_t i = 0; i < selectors.size(); ++i)
             binding_->BindCheckBoxes(kPortRoles[i].entry, bitNames, selectors[i]->portBoxes);
@@ -161,7 +161,7 @@ TISMVLANForm::TISMVLANForm(TForm *owner) : TForm(owner, "ISMVLANForm") {
     }
     ShowRowCount(ST_Count2, lvISMVLAN);
     IdleState();
-    cbxStatus->SetItemIndex(kCreateAndGoItem);
+    cbxStatus->SetItemIndex(kISMVLANCreateAndGoItem);
 }
 
 TISMVLANForm::~TISMVLANForm() = default;
@@ -248,7 +248,7 @@ bool TISMVLANForm::DecideOptionalColumns(ScopedColumnAccess &access) {
         return RefuseInput(edtSourceIP);
     }
     if (cbxVLANState->Text().empty())
-        access.Withhold({kState});
+        access.Withhold({kISMVLANState});
     if (Edit_RemapPriority->Text().empty())
         access.Withhold({kRemapPriority});
     else if (!IsAcceptedInput(kRemapPriorityFormat, Edit_RemapPriority->Text()))
@@ -279,8 +279,8 @@ void TISMVLANForm::AddBtnClick() {
     if (!ReadyToWrite())
         return;
     if (ComboBox_ReplacePriority->ItemIndex() < 0)
-        ComboBox_ReplacePriority->SetItemIndex(kDisabledItem);
-    cbxStatus->SetItemIndex(kCreateAndGoItem);
+        ComboBox_ReplacePriority->SetItemIndex(kISMVLANDisabledItem);
+    cbxStatus->SetItemIndex(kISMVLANCreateAndGoItem);
     try {
         // The marks of this write are given back however it ends, refusals
         // by the checks below included.
@@ -290,7 +290,7 @@ void TISMVLANForm::AddBtnClick() {
         const std::string vid = ED_VLANID->Text();
         if (vid.empty()) {
             MessageBox("Please specify VLAN ID");
-        } else if (!IsAcceptedInput(kVlanIdFormat, vid)) {
+        } else if (!IsAcceptedInput(kISMVLANVlanIdFormat, vid)) {
             // Not a VLAN ID: never sent as VLAN 0.
         } else if (ED_VLANName->Text().empty()) {
             MessageBox("Please specify VLAN Name");
@@ -319,7 +319,7 @@ void TISMVLANForm::SetBtnClick() {
 void TISMVLANForm::DeleteBtnClick() {
     if (!lvISMVLAN->Selected() || !ReadyToWrite())
         return;
-    cbxStatus->SetItemIndex(kDestroyItem);
+    cbxStatus->SetItemIndex(kISMVLANDestroyItem);
     try {
         // The row status alone goes out.
         ScopedColumnAccess access(binding_->request.varList);

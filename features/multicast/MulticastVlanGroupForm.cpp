@@ -22,16 +22,16 @@ const VnSNMPVarDesc kMulticastVlanGroupEntry[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.7.9.1.4", "Status", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kRowStatusOptions},
     {nullptr},
 };
-constexpr int kVid = 0;
+constexpr int kMulticastVlanGroupVid = 0;
 constexpr int kFromIp = 1;
 constexpr int kToIp = 2;
 constexpr int kStatus = 3;
 
 // Items of cbxState (the row status options in order).
-constexpr int kCreateAndGoItem = 3;
-constexpr int kDestroyItem = 5;
+constexpr int kMulticastVlanGroupCreateAndGoItem = 3;
+constexpr int kMulticastVlanGroupDestroyItem = 5;
 
-constexpr const char *kVlanIdFormat = "%i{n2x4094l4}";
+constexpr const char *kMulticastVlanGroupVlanIdFormat = "%i{n2x4094l4}";
 
 TEdit *AddLabelledEdit(TForm *form, const char *name, const char *caption, int top) {
     AddCaption(form, caption, 16, top + 2);
@@ -66,7 +66,7 @@ TIGMPMulticastVLANGroupAddForm::TIGMPMulticastVLANGroupAddForm(TIGMPMulticastVla
 }
 
 void TIGMPMulticastVLANGroupAddForm::Activated() {
-    cbxState->SetItemIndex(kCreateAndGoItem);
+    cbxState->SetItemIndex(kMulticastVlanGroupCreateAndGoItem);
     cbxState->SetEnabled(false);
     for (TEdit *edit : {edtVID, edtFormIP, edtToIP}) {
         edit->SetText({});
@@ -80,14 +80,14 @@ void TIGMPMulticastVLANGroupAddForm::btnAddClick() {
         return;
     }
     // Text that is no VLAN ID from 2 to 4094 is refused, never sent as 0.
-    if (!IsAcceptedInput(kVlanIdFormat, edtVID->Text())) {
+    if (!IsAcceptedInput(kMulticastVlanGroupVlanIdFormat, edtVID->Text())) {
         RefuseInput(edtVID);
         return;
     }
     if (!CheckTypedAddress(edtFormIP, "Form IP can't be empty.") ||
         !CheckTypedAddress(edtToIP, "To IP can't be empty."))
         return;
-    cbxState->SetItemIndex(kCreateAndGoItem);
+    cbxState->SetItemIndex(kMulticastVlanGroupCreateAndGoItem);
     groupWindow_.WriteRow();
     Close();
 }
@@ -124,7 +124,7 @@ TIGMPMulticastVlanForm::TIGMPMulticastVlanForm(TForm *owner) : TForm(owner, "IGM
         binding_ = std::make_unique<VnSNMPRequest2Edits>(this);
         binding_->request.varList = VnSNMPVarList(kMulticastVlanGroupEntry, MVT_FMV, 3);
         binding_->BindListView(ListView1, true);
-        binding_->BindEdit(kVid, kVlanIdFormat, {addForm->edtVID});
+        binding_->BindEdit(kMulticastVlanGroupVid, kMulticastVlanGroupVlanIdFormat, {addForm->edtVID});
         binding_->BindEdit(kFromIp, "%s", {addForm->edtFormIP});
         binding_->BindEdit(kToIp, "%s", {addForm->edtToIP});
         binding_->BindComboBox(kStatus, addForm->cbxState);
@@ -189,7 +189,7 @@ void TIGMPMulticastVlanForm::btnDeleteClick() {
     // The selected row's keys, not what the dialog last held.
     binding_->ReadSelectedRow();
     binding_->ShowValues();
-    addForm->cbxState->SetItemIndex(kDestroyItem);
+    addForm->cbxState->SetItemIndex(kMulticastVlanGroupDestroyItem);
     WriteRow();
 }
 

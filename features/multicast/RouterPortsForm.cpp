@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr int kVid = 0;
+constexpr int kRouterPortsVid = 0;
 constexpr int kStatic = 1;
 constexpr int kDynamic = 2;
-constexpr int kForbidden = 3;
+constexpr int kRouterPortsForbidden = 3;
 
 const VnSNMPVarDesc kIgmpRouterPortEntry[] = {
     {" ", "VID", VN_SYNTAX_INTEGER, VN_ACCESS_NOTACCESS},
@@ -116,11 +116,11 @@ TRouterPortsForm::TRouterPortsForm(TForm *owner, const RouterPortsSpec &spec) : 
         binding_ = std::make_unique<VnSNMPRequest2Edits>(this);
         binding_->request.varList = VnSNMPVarList(spec.table, MVT_FMV, 1);
         binding_->BindListView(ListView1, true, VnSNMPRequest2Edits::WindowHandler::AfterBinding);
-        binding_->BindChoice(kVid, stVlanID);
+        binding_->BindChoice(kRouterPortsVid, stVlanID);
         const std::string &bitNames = PortBitNames();
         binding_->BindCheckBoxes(kStatic, bitNames, staticPorts->portBoxes);
         binding_->BindCheckBoxes(kDynamic, bitNames, dynamicPorts->portBoxes);
-        binding_->BindCheckBoxes(kForbidden, bitNames, forbiddenPorts->portBoxes);
+        binding_->BindCheckBoxes(kRouterPortsForbidden, bitNames, forbiddenPorts->portBoxes);
         binding_->SetStatusTarget(StatusBar1->Panel(0));
         binding_->onGetDone = [this](VnSNMPRequest2Controls &binding, const VnSNMPError &error) {
             if (error.code != 0)

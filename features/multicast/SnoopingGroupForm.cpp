@@ -103,7 +103,7 @@ const SnoopingGroupSpec kMldGroupSpec{
     .busyMessage = kGetDataNotCompleteBang,
 };
 
-constexpr int kListHeight = 190;
+constexpr int kSnoopingGroupListHeight = 190;
 constexpr int kDetailRowHeight = 26;
 
 } // namespace
@@ -131,14 +131,14 @@ TSnoopingGroupForm::TSnoopingGroupForm(TForm *owner, const SnoopingGroupSpec &sp
 
     const int listWidth = spec.width - 112;
     ListView1 = new TListView(this, "ListView1");
-    ListView1->SetBounds(4, 4, listWidth, kListHeight);
+    ListView1->SetBounds(4, 4, listWidth, kSnoopingGroupListHeight);
     ListView1->OnChange = [this] { ShowRowCount(countText, ListView1); };
     // Runs after the binding has shown (and enabled) the row: the port maps
     // are shown, never edited.
     ListView1->OnSelectItem = [this](TListItem *, bool) { DisableBoxes(); };
     ListView1->OnClick = [this] { ListClick(); };
 
-    int top = kListHeight + 12;
+    int top = kSnoopingGroupListHeight + 12;
     for (std::size_t i = 0; i < spec.details.size(); ++i) {
         const SnoopingDetailField &field = spec.details[i];
         const int left = 8 + static_cast<int>(i % 3) * (listWidth / 3);

@@ -27,7 +27,7 @@ const VnSNMPVarDesc kCertificateSettings[] = {
      &kShowStatusOptions},
     {nullptr},
 };
-enum Entry : int { kAddress = 0, kFilePath, kKeyFilePath, kFileControl, kShowStatus };
+enum CertificateFileEntry : int { kCertificateFileAddress = 0, kFilePath, kKeyFilePath, kFileControl, kShowStatus };
 constexpr const char *kStart = "start";
 constexpr const char *kFailed = "other";
 constexpr int kFollowIntervalMs = 1000;
@@ -47,7 +47,7 @@ TCertificateFileForm::TCertificateFileForm(TForm *owner) : TForm(owner, "Certifi
     try {
         request_ = std::make_unique<VnSNMPRequest2Edits>(this);
         request_->request.varList = VnSNMPVarList(kCertificateSettings, SVT_SV, 0);
-        request_->BindEdit(kAddress, "%s{l16}", {ED_IPAddress});
+        request_->BindEdit(kCertificateFileAddress, "%s{l16}", {ED_IPAddress});
         request_->BindEdit(kFilePath, "%s{l64}", {ED_FilePath});
         request_->BindEdit(kKeyFilePath, "%s{l64}", {ED_KeyFilePath});
         request_->BindComboBox(kFileControl, Combox_FileControl);
@@ -140,7 +140,7 @@ void TCertificateFileForm::Button_SetCheckedClick() {
         if (box->Checked() && !CheckFileNameEdit(edit, kPlainFileNameMessage))
             return;
     std::vector<int> withheld = {kShowStatus};
-    const std::array<std::pair<TCheckBox *, int>, 4> fields = {{{CheckBox_IPAddress, kAddress},
+    const std::array<std::pair<TCheckBox *, int>, 4> fields = {{{CheckBox_IPAddress, kCertificateFileAddress},
                                                                 {CheckBox_FilePath, kFilePath},
                                                                 {CheckBox_KeyFilePath, kKeyFilePath},
                                                                 {CheckBox_FileControl, kFileControl}}};

@@ -43,8 +43,8 @@ const VnSNMPVarDesc kEnableMethodTable[] = {
     METHOD_LIST_TABLE(".12.5.4.1", kEnableMethodOptions, "Method List Row Status")};
 #undef METHOD_LIST_TABLE
 
-constexpr int kName = 0;
-constexpr int kRowStatus = 9;
+constexpr int kMethodListName = 0;
+constexpr int kMethodListRowStatus = 9;
 int TypeEntry(int slot) { return 1 + 2 * slot; }
 int GroupEntry(int slot) { return 2 + 2 * slot; }
 
@@ -54,8 +54,8 @@ constexpr int kLocalItem = 5;
 constexpr int kNoneItem = 6;
 constexpr int kOtherItem = 7;
 // Items of the row status box.
-constexpr int kCreateAndGoItem = 1;
-constexpr int kDestroyItem = 2;
+constexpr int kMethodListCreateAndGoItem = 1;
+constexpr int kMethodListDestroyItem = 2;
 
 constexpr const char *kNameSpec = "%s{l15}";
 constexpr const char *kDefaultList = "default";
@@ -156,12 +156,12 @@ void TMethodListForm::CreateRequest() {
         request_ = std::make_unique<VnSNMPRequest2Edits>(this);
         request_->request.varList = VnSNMPVarList(spec_.table, MVT_UMV, 1);
         request_->BindListView(ListView1, true);
-        request_->BindEdit(kName, kNameSpec, {nameEdit});
+        request_->BindEdit(kMethodListName, kNameSpec, {nameEdit});
         for (int slot = 0; slot < 4; ++slot) {
             request_->BindComboBox(TypeEntry(slot), typeBoxes[slot]);
             request_->BindEdit(GroupEntry(slot), kNameSpec, {groupEdits[slot]});
         }
-        request_->BindComboBox(kRowStatus, RowComboBox);
+        request_->BindComboBox(kMethodListRowStatus, RowComboBox);
         request_->SetStatusTarget(StatusBar1->Panel(0));
         request_->asyncMode = 0;
         AfterBindingShowsRow(ListView1, [this](bool chosen) { ListClick(chosen); });
@@ -196,7 +196,7 @@ void TMethodListForm::Reset() {
     nameEdit->SetText({});
     for (TEdit *edit : groupEdits)
         edit->SetText({});
-    RowComboBox->SetItemIndex(kCreateAndGoItem);
+    RowComboBox->SetItemIndex(kMethodListCreateAndGoItem);
     ShowRowCount(StaticText1, ListView1);
     EditButton->SetEnabled(false);
     DeleteButton->SetEnabled(false);
@@ -278,7 +278,7 @@ void TMethodListForm::AddButtonClick() {
         MessageBox(spec_.duplicateNameMessage);
         return;
     }
-    if (RowComboBox->ItemIndex() != kCreateAndGoItem) {
+    if (RowComboBox->ItemIndex() != kMethodListCreateAndGoItem) {
         MessageBox(kRowStateMustBeCreateAndGoMessage);
         return;
     }
@@ -296,7 +296,7 @@ void TMethodListForm::EditButtonClick() {
         MessageBox(spec_.nameMissingMessage);
         return;
     }
-    if (RowComboBox->ItemIndex() == kDestroyItem) {
+    if (RowComboBox->ItemIndex() == kMethodListDestroyItem) {
         if (row->Caption() == kDefaultList) {
             MessageBox(kDefaultListKeptMessage);
             return;
@@ -308,7 +308,7 @@ void TMethodListForm::EditButtonClick() {
     if (!positions)
         return;
     std::vector<int> withheld = SlotWithholding(*positions, true);
-    withheld.push_back(kRowStatus);
+    withheld.push_back(kMethodListRowStatus);
     Write(withheld);
 }
 
@@ -320,6 +320,6 @@ void TMethodListForm::DeleteButtonClick() {
         MessageBox(kDefaultListKeptMessage);
         return;
     }
-    RowComboBox->SetItemIndex(kDestroyItem);
+    RowComboBox->SetItemIndex(kMethodListDestroyItem);
     Write({1, 2, 3, 4, 5, 6, 7, 8});
 }

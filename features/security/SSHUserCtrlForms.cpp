@@ -24,7 +24,7 @@ const VnSNMPVarDesc kSshUserEntry[] = {
     {ENTERPRISE_ROOT ".12.6.4.1.1.4", "Host IP", VN_SYNTAX_IPADDRESS, VN_ACCESS_READWRITE},
     {nullptr},
 };
-enum Entry : int { kUserName = 0, kAuthMode, kHostName, kHostIp };
+enum SSHUserCtrlEntry : int { kUserName = 0, kAuthMode, kHostName, kHostIp };
 constexpr int kHostBasedItem = 0;
 constexpr const char *kHostNameSpec = "%s{l32}";
 

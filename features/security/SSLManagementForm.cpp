@@ -19,7 +19,7 @@ const VnSNMPVarDesc kSslSettings[] = {
     {ENTERPRISE_ROOT ".12.7.1.3", "Cache Timeout", VN_SYNTAX_GAUGE, VN_ACCESS_READWRITE},
     {nullptr},
 };
-enum Entry : int { kStatus = 0, kCipherSuites, kCacheTimeout };
+enum SSLManagementEntry : int { kStatus = 0, kCipherSuites, kCacheTimeout };
 constexpr const char *kCacheTimeoutSpec = "%i{n60x86400l5}";
 
 // The suites, most significant bit of the octet first.

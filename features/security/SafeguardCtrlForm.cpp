@@ -31,7 +31,7 @@ const VnSNMPVarDesc kSafeguardSettings[] = {
     {ENTERPRISE_ROOT ".12.19.2.6", "Interval", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY},
     {nullptr},
 };
-enum Entry : int { kRising = 0, kFalling, kMode, kAlarm, kCurrentStatus, kInterval };
+enum SafeguardCtrlEntry : int { kRising = 0, kFalling, kMode, kAlarm, kCurrentStatus, kInterval };
 constexpr std::array<int, 4> kSettable = {kRising, kFalling, kMode, kAlarm};
 constexpr const char *kThresholdSpec = "%i{n20x100l3}";
 constexpr int kMinThreshold = 20;

@@ -29,16 +29,16 @@ const VnSNMPVarDesc kServerEntry[] = {
      &kRowStatusCreateDestroyOptions},
     {nullptr},
 };
-enum Entry : int { kAddress = 0, kProtocol, kPort, kKey, kTimeout, kRetry, kRowStatus };
+enum ServerInformationEntry : int { kServerInformationAddress = 0, kServerInformationProtocol, kPort, kKey, kTimeout, kRetry, kServerInformationRowStatus };
 
 // Items of the protocol and row status boxes.
 constexpr int kTacacsItem = 0;
 constexpr int kXtacacsItem = 1;
 constexpr int kTacacsPlusItem = 2;
-constexpr int kCreateAndGoItem = 1;
+constexpr int kServerInformationCreateAndGoItem = 1;
 constexpr const char *kPortSpec = "%i{n1x65535l5}";
 constexpr const char *kCountSpec = "%i{n1x255}";
-constexpr int kDestroyItem = 2;
+constexpr int kServerInformationDestroyItem = 2;
 
 } // namespace
 
@@ -105,13 +105,13 @@ void TServerInformationForm::CreateRequest() {
         request_ = std::make_unique<VnSNMPRequest2Edits>(this);
         request_->request.varList = VnSNMPVarList(kServerEntry, MVT_UMV, 2);
         request_->BindListView(ListView1, true);
-        request_->BindEdit(kAddress, "%s{l16}", {IPEdit});
-        request_->BindComboBox(kProtocol, ProtocolComboBox);
+        request_->BindEdit(kServerInformationAddress, "%s{l16}", {IPEdit});
+        request_->BindComboBox(kServerInformationProtocol, ProtocolComboBox);
         request_->BindEdit(kPort, kPortSpec, {PortEdit});
         request_->BindEdit(kKey, "%s{l254}", {KeyEdit});
         request_->BindEdit(kTimeout, kCountSpec, {TimeoutEdit});
         request_->BindEdit(kRetry, kCountSpec, {RetryCEdit});
-        request_->BindComboBox(kRowStatus, RowComboBox);
+        request_->BindComboBox(kServerInformationRowStatus, RowComboBox);
         request_->MaskColumn(kKey);
         request_->SetStatusTarget(StatusBar1->Panel(0));
         request_->asyncMode = 0;
@@ -121,7 +121,7 @@ void TServerInformationForm::CreateRequest() {
         StatusBar1->Panel(0)->SetText(e.what());
     }
     Reset();
-    RowComboBox->SetItemIndex(kCreateAndGoItem);
+    RowComboBox->SetItemIndex(kServerInformationCreateAndGoItem);
 }
 
 void TServerInformationForm::ApplyProtocolRule() {
@@ -160,7 +160,7 @@ void TServerInformationForm::Reset() {
 bool TServerInformationForm::HasServer(const std::string &address, const std::string &protocol) const {
     for (int row = 0; row < ListView1->ItemCount(); ++row) {
         const TListItem *item = ListView1->Item(row);
-        if (RowText(*request_, item, kAddress) == address && RowText(*request_, item, kProtocol) == protocol)
+        if (RowText(*request_, item, kServerInformationAddress) == address && RowText(*request_, item, kServerInformationProtocol) == protocol)
             return true;
     }
     return false;
@@ -209,7 +209,7 @@ void TServerInformationForm::AddButtonClick() {
         MessageBox(kDuplicateServerMessage);
         return;
     }
-    if (RowComboBox->ItemIndex() != kCreateAndGoItem) {
+    if (RowComboBox->ItemIndex() != kServerInformationCreateAndGoItem) {
         MessageBox(kRowStateMustBeCreateAndGoMessage);
         return;
     }
@@ -229,18 +229,18 @@ void TServerInformationForm::EditButtonClick() {
         MessageBox(kProtocolMustBeSetMessage);
         return;
     }
-    if (RowComboBox->ItemIndex() == kDestroyItem) {
+    if (RowComboBox->ItemIndex() == kServerInformationDestroyItem) {
         Write({kPort, kKey, kTimeout, kRetry});
         return;
     }
     if (!TypedValuesAccepted())
         return;
-    Write({kRowStatus}, EmptyValueEntries());
+    Write({kServerInformationRowStatus}, EmptyValueEntries());
 }
 
 void TServerInformationForm::DeleteButtonClick() {
     if (!request_ || request_->busy || !ListView1->Selected())
         return;
-    RowComboBox->SetItemIndex(kDestroyItem);
+    RowComboBox->SetItemIndex(kServerInformationDestroyItem);
     Write({kPort, kKey, kTimeout, kRetry});
 }

@@ -14,7 +14,7 @@ const VnSNMPVarDesc kArpSpoofingTable[] = {
     {ENTERPRISE_ROOT ".12.62.3.1.1.4", "Status", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kActiveCreateDestroyOptions},
     {nullptr}};
 
-const AddressBindingSpec kSpec{
+const AddressBindingSpec kARPSpoofingPreventMgmtSpec{
     .table = kArpSpoofingTable,
     .keyCount = 2,
     .addressItem = 0,
@@ -37,4 +37,4 @@ const AddressBindingSpec kSpec{
 
 } // namespace
 
-TARPSpoofingPreventMgmtForm::TARPSpoofingPreventMgmtForm(TForm *owner) : TAddressBindingForm(owner, kSpec) {}
+TARPSpoofingPreventMgmtForm::TARPSpoofingPreventMgmtForm(TForm *owner) : TAddressBindingForm(owner, kARPSpoofingPreventMgmtSpec) {}

@@ -15,23 +15,23 @@
 
 namespace {
 
-constexpr int kClientWidth = 560;
-constexpr int kClientHeight = 430;
-constexpr int kButtonTop = 378;
-constexpr int kEditTop = 176;
-constexpr int kMacDigits = 12;
+constexpr int kAddressBindingClientWidth = 560;
+constexpr int kAddressBindingClientHeight = 430;
+constexpr int kAddressBindingButtonTop = 378;
+constexpr int kAddressBindingEditTop = 176;
+constexpr int kAddressBindingMacDigits = 12;
 // The DHCP screening window looks at the boxes of the ports a stack of
 // switches could have, never at the last byte of the list.
 constexpr int kRequiredPortBoxes = 56;
 constexpr int kActionActiveOption = 1; // "active" of the ACL status
 
-TButton *MakeButton(TWinControl *parent, const char *name, const char *caption, int left) {
-    return AddButton(parent, name, caption, left, kButtonTop);
+TButton *MakeBindingButton(TWinControl *parent, const char *name, const char *caption, int left) {
+    return AddButton(parent, name, caption, left, kAddressBindingButtonTop);
 }
 
 TComboBox *MakeHiddenCombo(TWinControl *parent, const char *name) {
     auto *combo = new TComboBox(parent, name);
-    combo->SetBounds(460, kEditTop, 90, 21);
+    combo->SetBounds(460, kAddressBindingEditTop, 90, 21);
     combo->Hide();
     return combo;
 }
@@ -44,9 +44,9 @@ TAddressBindingForm::TAddressBindingForm(TForm *owner, const AddressBindingSpec 
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
     if (spec_.enlargeOffStandardDpi)
-        SetDesignedSize(*this, kClientWidth, kClientHeight);
+        SetDesignedSize(*this, kAddressBindingClientWidth, kAddressBindingClientHeight);
     else
-        SetClientSize(kClientWidth, kClientHeight);
+        SetClientSize(kAddressBindingClientWidth, kAddressBindingClientHeight);
     BuildControls();
     OnClose = [this](TCloseAction &) { FormClose(); };
     try {
@@ -68,12 +68,12 @@ void TAddressBindingForm::BuildControls() {
     StaticText1 = AddValueText(this, "StaticText1", 90, 154, 60);
     StaticText1->SetVisible(spec_.showsRowCount);
 
-    AddCaption(this, "IP Address", 8, kEditTop + 4);
+    AddCaption(this, "IP Address", 8, kAddressBindingEditTop + 4);
     edtIpAddr = new TEdit(this, "edtIpAddr");
-    edtIpAddr->SetBounds(90, kEditTop, 120, 21);
-    AddCaption(this, "MAC Address", 230, kEditTop + 4);
+    edtIpAddr->SetBounds(90, kAddressBindingEditTop, 120, 21);
+    AddCaption(this, "MAC Address", 230, kAddressBindingEditTop + 4);
     edtMacAddr = new TEdit(this, "edtMacAddr");
-    edtMacAddr->SetBounds(320, kEditTop, 120, 21);
+    edtMacAddr->SetBounds(320, kAddressBindingEditTop, 120, 21);
 
     cbxMode = MakeHiddenCombo(this, "cbxMode");
     cbxActive = MakeHiddenCombo(this, "cbxActive");
@@ -88,16 +88,16 @@ void TAddressBindingForm::BuildControls() {
     StackingPortPanel->SetAlign(alClient);
     portSelector_ = EmbedPortSelectorIn<TStackingPortUitForm>(this, StackingPortPanel, "PortSelector");
 
-    btnGet = MakeButton(this, "btnGet", "Refresh", 8);
+    btnGet = MakeBindingButton(this, "btnGet", "Refresh", 8);
     btnGet->OnClick = [this] { Guarded(&TAddressBindingForm::RefreshClick); };
-    btnAdd = MakeButton(this, "btnAdd", "Add", 96);
+    btnAdd = MakeBindingButton(this, "btnAdd", "Add", 96);
     btnAdd->OnClick = [this] { Guarded(&TAddressBindingForm::AddClick); };
-    btnEdit = MakeButton(this, "btnEdit", "Edit", 184);
+    btnEdit = MakeBindingButton(this, "btnEdit", "Edit", 184);
     btnEdit->OnClick = [this] { Guarded(&TAddressBindingForm::EditClick); };
     btnEdit->SetVisible(spec_.hasEdit);
-    btnDelete = MakeButton(this, "btnDelete", "Delete", 272);
+    btnDelete = MakeBindingButton(this, "btnDelete", "Delete", 272);
     btnDelete->OnClick = [this] { Guarded(&TAddressBindingForm::DeleteClick); };
-    btnClose = MakeButton(this, "btnClose", "Close", 472);
+    btnClose = MakeBindingButton(this, "btnClose", "Close", 472);
     btnClose->OnClick = [this] { Close(); };
 
     StatusBar1 = AddStatusBar(*this);
@@ -165,7 +165,7 @@ bool TAddressBindingForm::DetailsAreValid() {
             edtIpAddr->SetFocus();
         return false;
     }
-    if (!IsFixedHex(edtMacAddr->Text(), kMacDigits, kMacMessage)) {
+    if (!IsFixedHex(edtMacAddr->Text(), kAddressBindingMacDigits, kMacMessage)) {
         if (edtMacAddr->CanFocus())
             edtMacAddr->SetFocus();
         return false;

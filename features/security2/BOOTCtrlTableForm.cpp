@@ -24,8 +24,8 @@ const VnSNMPVarDesc kRelayServerTable[] = {
 constexpr int kInterfaceItem = 0;
 constexpr int kServerItem = 1;
 constexpr int kStatusItem = 2;
-constexpr int kCreateAndGoOption = 3;
-constexpr int kDestroyOption = 5;
+constexpr int kBOOTCtrlTableCreateAndGoOption = 3;
+constexpr int kBOOTCtrlTableDestroyOption = 5;
 
 } // namespace
 
@@ -106,7 +106,7 @@ void TBOOTCtrlTableForm::DialogSet() {
     // A row selected before keeps its place in the view, not in this write.
     if (ListView1->Selected())
         ListView1->SetSelected(nullptr);
-    ComboBox1->SetItemIndex(kCreateAndGoOption);
+    ComboBox1->SetItemIndex(kBOOTCtrlTableCreateAndGoOption);
     bool written;
     {
         FeatureWrite write(*binding_);
@@ -130,7 +130,7 @@ void TBOOTCtrlTableForm::DeleteClick() {
     // The selected row, whatever the dialog's edits were left holding.
     binding_->ReadSelectedRow();
     binding_->ShowValues();
-    ComboBox1->SetItemIndex(kDestroyOption);
+    ComboBox1->SetItemIndex(kBOOTCtrlTableDestroyOption);
     bool written;
     {
         FeatureWrite write(*binding_);

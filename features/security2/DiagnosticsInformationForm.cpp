@@ -27,7 +27,7 @@ const VnSNMPVarDesc kDiagnosticsTable[] = {
     {ENTERPRISE_ROOT ".12.3.6.3.1.18", "Backend Authtication Fails", VN_SYNTAX_COUNTER, VN_ACCESS_READONLY},
     {nullptr}};
 
-const MacCounterTableSpec kSpec{
+const MacCounterTableSpec kDiagnosticsInformationSpec{
     .table = kDiagnosticsTable,
     .formName = "DiagnosticsInformationForm",
     .designCaption = "Diagnostics Information",
@@ -37,4 +37,4 @@ const MacCounterTableSpec kSpec{
 
 } // namespace
 
-TDiagnosticsInformationForm::TDiagnosticsInformationForm(TForm *owner) : TMacCounterTableForm(owner, kSpec) {}
+TDiagnosticsInformationForm::TDiagnosticsInformationForm(TForm *owner) : TMacCounterTableForm(owner, kDiagnosticsInformationSpec) {}

@@ -14,7 +14,7 @@ const VnSNMPVarDesc kDhcpPermitTable[] = {
     {ENTERPRISE_ROOT ".12.37.1.1.1.4", "Status", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kAllRowStatusOptions},
     {nullptr}};
 
-const AddressBindingSpec kSpec{
+const AddressBindingSpec kFilterDHCPPermitSpec{
     .table = kDhcpPermitTable,
     .keyCount = 2,
     .addressItem = 0,
@@ -36,4 +36,4 @@ const AddressBindingSpec kSpec{
 
 } // namespace
 
-TFilterDHCPPermitForm::TFilterDHCPPermitForm(TForm *owner) : TAddressBindingForm(owner, kSpec) {}
+TFilterDHCPPermitForm::TFilterDHCPPermitForm(TForm *owner) : TAddressBindingForm(owner, kFilterDHCPPermitSpec) {}

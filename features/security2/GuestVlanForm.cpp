@@ -20,7 +20,7 @@ const VnSNMPVarDesc kNameDelete[] = {
     {nullptr}};
 
 // A different name is written as typed: the switch refuses a rename itself.
-const GuestVlanSpec kSpec{
+const GuestVlanSpec kGuestVlanSpec{
     .formName = "GuestVlanForm",
     .designCaption = "Guest VLAN",
     .nameCaption = "Guest VLAN Name",
@@ -32,4 +32,4 @@ const GuestVlanSpec kSpec{
 
 } // namespace
 
-TGuestVlanForm::TGuestVlanForm(TForm *owner) : TGuestVlanWindow(owner, kSpec) {}
+TGuestVlanForm::TGuestVlanForm(TForm *owner) : TGuestVlanWindow(owner, kGuestVlanSpec) {}

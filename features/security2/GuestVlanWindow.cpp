@@ -21,7 +21,7 @@ constexpr int kPasswordItem = 2;
 constexpr int kClearAllItem = 3;
 constexpr int kStartOption = 1; // "start" of the delete state
 
-constexpr int kClientWidth = 560;
+constexpr int kGuestVlanClientWidth = 560;
 constexpr int kEditLeft = 130;
 
 TComboBox *AddCombo(TWinControl *parent, const char *name, const char *caption, int top) {
@@ -54,7 +54,7 @@ TGuestVlanWindow::TGuestVlanWindow(TForm *owner, const GuestVlanSpec &spec)
 
     GroupBox_Ports = new TGroupBox(this, "GroupBox_Ports");
     GroupBox_Ports->SetCaption(spec_.portsCaption);
-    GroupBox_Ports->SetBounds(8, top, kClientWidth - 16, 164);
+    GroupBox_Ports->SetBounds(8, top, kGuestVlanClientWidth - 16, 164);
     auto *portPanel = new TPanel(GroupBox_Ports, "PortPanel");
     portPanel->SetBevelOuter(bvNone);
     portPanel->SetAlign(alClient);
@@ -64,13 +64,13 @@ TGuestVlanWindow::TGuestVlanWindow(TForm *owner, const GuestVlanSpec &spec)
     BT_Get = AddButton(this, "BT_Get", "Refresh", 8, top);
     SetBtn = AddButton(this, "SetBtn", "Set", 96, top);
     DelBtn = AddButton(this, "DelBtn", "Delete", 184, top);
-    BT_Close = AddButton(this, "BT_Close", "Close", kClientWidth - 88, top);
+    BT_Close = AddButton(this, "BT_Close", "Close", kGuestVlanClientWidth - 88, top);
     BT_Get->OnClick = [this] { Guarded(&TGuestVlanWindow::RefreshClick); };
     SetBtn->OnClick = [this] { Guarded(&TGuestVlanWindow::SetClick); };
     DelBtn->OnClick = [this] { Guarded(&TGuestVlanWindow::DeleteClick); };
     BT_Close->OnClick = [this] { Close(); };
     StatusBar1 = AddStatusBar(*this);
-    SetClientSize(kClientWidth, top + 56);
+    SetClientSize(kGuestVlanClientWidth, top + 56);
     OnClose = [this](TCloseAction &) { FormClose(); };
 
     try {

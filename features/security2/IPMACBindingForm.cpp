@@ -8,20 +8,20 @@ namespace {
 
 const VnOptionPair kAclStatusPairs[] = {{1, "inactive"}, {2, "active"}, {0, nullptr}};
 const VnOptionList kAclStatusOptions(kAclStatusPairs);
-const VnOptionPair kModePairs[] = {{1, "arp"}, {2, "acl"}, {3, "dhcp-snooping"}, {4, "static"}, {0, nullptr}};
-const VnOptionList kModeOptions(kModePairs);
+const VnOptionPair kIPMACBindingModePairs[] = {{1, "arp"}, {2, "acl"}, {3, "dhcp-snooping"}, {4, "static"}, {0, nullptr}};
+const VnOptionList kIPMACBindingModeOptions(kIPMACBindingModePairs);
 
 const VnSNMPVarDesc kIpMacBindingTable[] = {
     {ENTERPRISE_ROOT ".12.23.4.1.1.1", "IP Index", VN_SYNTAX_IPADDRESS, VN_ACCESS_NOTACCESS},
     {ENTERPRISE_ROOT ".12.23.4.1.1.2", "MAC", VN_SYNTAX_MACADDRESS, VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".12.23.4.1.1.7", "ACL Status", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kAclStatusOptions},
     {ENTERPRISE_ROOT ".12.23.4.1.1.4", "Ports", VN_SYNTAX_OCTETSTR, VN_ACCESS_READWRITE},
-    {ENTERPRISE_ROOT ".12.23.4.1.1.6", "Mode", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kModeOptions},
+    {ENTERPRISE_ROOT ".12.23.4.1.1.6", "Mode", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kIPMACBindingModeOptions},
     {ENTERPRISE_ROOT ".12.23.4.1.1.3", "Row Status", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kActiveCreateDestroyOptions},
     {nullptr}};
 
 // An Add with no port ticked sends an empty port list, as the switch takes it.
-const AddressBindingSpec kSpec{
+const AddressBindingSpec kIPMACBindingSpec{
     .table = kIpMacBindingTable,
     .keyCount = 1,
     .addressItem = 0,
@@ -42,4 +42,4 @@ const AddressBindingSpec kSpec{
 
 } // namespace
 
-TIPMACBindingForm::TIPMACBindingForm(TForm *owner) : TAddressBindingForm(owner, kSpec) {}
+TIPMACBindingForm::TIPMACBindingForm(TForm *owner) : TAddressBindingForm(owner, kIPMACBindingSpec) {}

@@ -19,30 +19,30 @@ const VnSNMPVarDesc kSettings[] = {
     {ENTERPRISE_ROOT ".12.35.1.3", "PassWord", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".12.35.1.8", "Clear All Action", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kClearAllOptions},
     {nullptr}};
-const VnSNMPVarDesc kGuestVlan[] = {
+const VnSNMPVarDesc kMBAControlGuestVlan[] = {
     {ENTERPRISE_ROOT ".12.35.1.4", "VLAN Name", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".12.35.1.5", "Member Ports", VN_SYNTAX_BITSTR, VN_ACCESS_READWRITE},
     {nullptr}};
-const VnSNMPVarDesc kCurrentName[] = {
+const VnSNMPVarDesc kMBAControlCurrentName[] = {
     {ENTERPRISE_ROOT ".12.35.1.4", "VLAN Name", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READWRITE},
     {nullptr}};
-const VnSNMPVarDesc kNameDelete[] = {
+const VnSNMPVarDesc kMBAControlNameDelete[] = {
     {ENTERPRISE_ROOT ".12.35.1.7", "VLAN Name Delete State", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
      &kNoneStartOptions},
     {nullptr}};
 
-const GuestVlanSpec kSpec{
+const GuestVlanSpec kMBAControlSpec{
     .formName = "MBAControlForm",
     .designCaption = "MBA Control",
     .nameCaption = "Guest VLAN",
     .portsCaption = "Guest VLAN Member Ports",
-    .guestVlan = kGuestVlan,
-    .currentName = kCurrentName,
-    .nameDelete = kNameDelete,
+    .guestVlan = kMBAControlGuestVlan,
+    .currentName = kMBAControlCurrentName,
+    .nameDelete = kMBAControlNameDelete,
     .settings = kSettings,
     .refusesRename = true,
 };
 
 } // namespace
 
-TMBAControlForm::TMBAControlForm(TForm *owner) : TGuestVlanWindow(owner, kSpec) {}
+TMBAControlForm::TMBAControlForm(TForm *owner) : TGuestVlanWindow(owner, kMBAControlSpec) {}

@@ -18,7 +18,7 @@ const VnSNMPVarDesc kMemberWrite[] = {
      &kActiveCreateDestroyOptions},
     {nullptr}};
 
-TEdit *AddEdit(TWinControl *parent, const char *name, const char *caption, int top) {
+TEdit *AddMsEdit(TWinControl *parent, const char *name, const char *caption, int top) {
     return AddCaptionedEdit(parent, name, caption, 16, 160, top, 180);
 }
 
@@ -30,9 +30,9 @@ TMSEditForm::TMSEditForm(TForm *owner) : TForm(owner, "MSEditForm") {
     SetPosition(poOwnerFormCenter);
     SetClientSize(427, 173);
 
-    MSIDEdit = AddEdit(this, "MSIDEdit", "Member Switch ID", 12);
-    KeyIDEdit = AddEdit(this, "KeyIDEdit", "Member Candidate ID", 40);
-    MS_Password = AddEdit(this, "MS_Password", "Member Password", 68);
+    MSIDEdit = AddMsEdit(this, "MSIDEdit", "Member Switch ID", 12);
+    KeyIDEdit = AddMsEdit(this, "KeyIDEdit", "Member Candidate ID", 40);
+    MS_Password = AddMsEdit(this, "MS_Password", "Member Password", 68);
     MS_Password->SetPasswordChar('*');
     Row_Status = AddCaptionedCombo(this, "Row_Status", "Member Row Status", 16, 160, 96, 180);
     SetButton = AddButton(this, "SetButton", "Set", 120, 136);

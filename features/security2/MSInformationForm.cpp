@@ -30,9 +30,9 @@ const VnSNMPVarDesc kMemberTable[] = {
     {ENTERPRISE_ROOT ".12.8.1.3.1.10", "Member Row Status", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
      &kActiveCreateDestroyOptions},
     {nullptr}};
-constexpr int kPasswordItem = 8;
-constexpr int kCreateAndGoOption = 1;
-constexpr int kDestroyOption = 2;
+constexpr int kMSInformationPasswordItem = 8;
+constexpr int kMSInformationCreateAndGoOption = 1;
+constexpr int kMSInformationDestroyOption = 2;
 // Members are listed and read within five seconds.
 constexpr int kTimeout = 500;
 
@@ -67,7 +67,7 @@ TMSInformationForm::TMSInformationForm(TForm *owner) : TForm(owner, "MSInformati
     binding_->request.timeout = kTimeout;
     binding_->asyncMode = 0;
     binding_->BindListView(ListView1, true);
-    binding_->MaskColumn(kPasswordItem);
+    binding_->MaskColumn(kMSInformationPasswordItem);
     binding_->SetStatusTarget(StatusBar1->Panel(0));
     ListView1->OnSelectItem = [this](TListItem *item, bool selected) {
         DeleteButton->SetEnabled(selected && item);
@@ -94,7 +94,7 @@ void TMSInformationForm::RefreshClick() {
 
 void TMSInformationForm::AddClick() {
     dialog->mode = TMSEditForm::Mode::Add;
-    dialog->Row_Status->SetItemIndex(kCreateAndGoOption);
+    dialog->Row_Status->SetItemIndex(kMSInformationCreateAndGoOption);
     dialog->ShowModal();
     RefreshClick();
 }
@@ -153,7 +153,7 @@ void TMSInformationForm::DeleteClick() {
     if (!id)
         return;
     dialog->mode = TMSEditForm::Mode::Delete;
-    dialog->Row_Status->SetItemIndex(kDestroyOption);
+    dialog->Row_Status->SetItemIndex(kMSInformationDestroyOption);
     VnSNMPRequest2Edits &write = dialog->Binding();
     write.request.varList.instance = std::to_string(*id);
     bool written;

@@ -21,7 +21,7 @@ const VnSNMPVarDesc kEapolStatisticsTable[] = {
     {ENTERPRISE_ROOT ".12.3.6.2.1.12", "Authtication Last EAPOL Frame Source", VN_SYNTAX_MACADDRESS, VN_ACCESS_READONLY},
     {nullptr}};
 
-const MacCounterTableSpec kSpec{
+const MacCounterTableSpec kMacStatisticTableSpec{
     .table = kEapolStatisticsTable,
     .formName = "MacStatisticTableForm",
     .designCaption = "MAC Statistic",
@@ -31,4 +31,4 @@ const MacCounterTableSpec kSpec{
 
 } // namespace
 
-TMacStatisticTableForm::TMacStatisticTableForm(TForm *owner) : TMacCounterTableForm(owner, kSpec) {}
+TMacStatisticTableForm::TMacStatisticTableForm(TForm *owner) : TMacCounterTableForm(owner, kMacStatisticTableSpec) {}

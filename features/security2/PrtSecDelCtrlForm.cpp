@@ -22,11 +22,11 @@ const VnSNMPVarDesc kPortSecurityDelete[] = {
     {ENTERPRISE_ROOT ".11.113.1.1.2.15.3.3", "MAC Address", VN_SYNTAX_MACADDRESS, VN_ACCESS_READWRITE},
     {ENTERPRISE_ROOT ".11.113.1.1.2.15.3.4", "Activity", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kNoneStartOptions},
     {nullptr}};
-constexpr int kPortItem = 1;
-constexpr int kStartOption = 1;
+constexpr int kPrtSecDelCtrlPortItem = 1;
+constexpr int kPrtSecDelCtrlStartOption = 1;
 constexpr int kPortsPerUnit = 64;
 constexpr int kHighestGlobalPort = 768; // twelve units of 64 ports
-constexpr int kMacDigits = 12;
+constexpr int kPrtSecDelCtrlMacDigits = 12;
 
 const char *const kNoVlanMessage = "You should input VLAN name.";
 const char *const kBadPortMessage = "You should input valid port.";
@@ -74,7 +74,7 @@ TPrtSecDelCtrlForm::TPrtSecDelCtrlForm(TForm *owner) : TForm(owner, "PrtSecDelCt
     binding_ = std::make_unique<VnSNMPRequest2Edits>(this);
     binding_->request.varList = VnSNMPVarList(kPortSecurityDelete, SVT_SV, 0);
     binding_->BindEdit(0, "%s{l32}", {edtVlan});
-    binding_->BindEdit(kPortItem, "%i{n0x" + std::to_string(kHighestGlobalPort) + "l3}", {edtPort});
+    binding_->BindEdit(kPrtSecDelCtrlPortItem, "%i{n0x" + std::to_string(kHighestGlobalPort) + "l3}", {edtPort});
     binding_->BindEdit(2, "%s{l12}", {edtMac});
     binding_->BindComboBox(3, cbxOper);
     binding_->SetStatusTarget(StatusBar1->Panel(0));
@@ -149,9 +149,9 @@ void TPrtSecDelCtrlForm::SetClick() {
     }
     if (!PortIsValid())
         return;
-    if (!IsFixedHex(edtMac->Text(), kMacDigits, kBadMacMessage))
+    if (!IsFixedHex(edtMac->Text(), kPrtSecDelCtrlMacDigits, kBadMacMessage))
         return;
-    cbxOper->SetItemIndex(kStartOption);
+    cbxOper->SetItemIndex(kPrtSecDelCtrlStartOption);
     bool written;
     {
         FeatureWrite write(*binding_);

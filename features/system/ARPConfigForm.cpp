@@ -14,7 +14,7 @@
 
 namespace {
 
-enum Item { kIfIndex, kIpType, kAddress, kMac, kType, kState, kRowStatus };
+enum ARPConfigItem { kIfIndex, kIpType, kAddress, kMac, kType, kState, kRowStatus };
 
 const VnOptionPair kIpTypePairs[] = {{0, "unknown"}, {1, "ipv4"}, {2, "ipv6"}, {3, "ipv4z"},
                                      {4, "ipv6z"},   {16, "dns"}, {0, nullptr}};

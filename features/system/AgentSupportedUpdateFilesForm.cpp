@@ -22,9 +22,9 @@ const VnOptionPair kTransferTypePairs[] = {{2, "network-load"}, {3, "out-of-band
 const VnOptionList kTransferTypeOptions(kTransferTypePairs);
 const VnOptionPair kLoadTypePairs[] = {{2, "upload"}, {3, "download"}, {0, nullptr}};
 const VnOptionList kLoadTypeOptions(kLoadTypePairs);
-const VnOptionPair kFileControlPairs[] = {
+const VnOptionPair kAgentSupportedUpdateFilesFileControlPairs[] = {
     {2, "inactive"}, {3, "start"}, {4, "delete"}, {5, "config-as-bootup-fw"}, {0, nullptr}};
-const VnOptionList kFileControlOptions(kFileControlPairs);
+const VnOptionList kAgentSupportedUpdateFilesFileControlOptions(kAgentSupportedUpdateFilesFileControlPairs);
 
 #define FILE_ENTRY ENTERPRISE_ROOT ".12.1.2.1.1"
 const VnSNMPVarDesc kUpdateFileEntry[] = {
@@ -35,7 +35,7 @@ const VnSNMPVarDesc kUpdateFileEntry[] = {
     {FILE_ENTRY ".5", "File", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READWRITE},
     {FILE_ENTRY ".6", "File Locate ID", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
     {FILE_ENTRY ".7", "File Load Type", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kLoadTypeOptions},
-    {FILE_ENTRY ".8", "File Control", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kFileControlOptions},
+    {FILE_ENTRY ".8", "File Control", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kAgentSupportedUpdateFilesFileControlOptions},
     {FILE_ENTRY ".9", "File BIncrement", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kTrueFalseOptions},
     {FILE_ENTRY ".10", "Multiple Image Control ID", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
     {FILE_ENTRY ".12", "File IPv6 Address", VN_SYNTAX_IPV6ADDRESS, VN_ACCESS_READWRITE},
@@ -44,18 +44,18 @@ const VnSNMPVarDesc kUpdateFileEntry[] = {
 // The slot's control and the switch's report of its last transfer, read
 // while a transfer runs.
 const VnSNMPVarDesc kTransferState[] = {
-    {FILE_ENTRY ".8", "File Control", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kFileControlOptions},
+    {FILE_ENTRY ".8", "File Control", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kAgentSupportedUpdateFilesFileControlOptions},
     {FILE_ENTRY ".11", "File Transfer Result", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READONLY},
     {nullptr},
 };
 #undef FILE_ENTRY
 
-enum Entry : int {
-    kIndex, kDescription, kAddress, kTransferType, kFileName, kLocateId, kLoadType, kControl, kBIncrement,
+enum AgentSupportedUpdateFilesEntry : int {
+    kIndex, kDescription, kAgentSupportedUpdateFilesAddress, kTransferType, kFileName, kLocateId, kLoadType, kControl, kBIncrement,
     kMultipleImageId, kIpv6Address, kEntryCount
 };
 
-constexpr const char *kStart = "start";
+constexpr const char *kAgentSupportedUpdateFilesStart = "start";
 // A key that cannot be edited shows in the menu colour.
 constexpr TColor kFixedKeyColour = clBtnFace;
 
@@ -163,7 +163,7 @@ void TfrmAgentSupportedUpdateFiles::CreateRequests() {
         AfterBindingShowsRow(ListView1, [this](bool selected) { RowSelected(selected); });
         fileRequest_->BindEdit(kIndex, "%s", {ED_Index});
         fileRequest_->BindEdit(kDescription, "%s{l64}", {ED_Description});
-        fileRequest_->BindEdit(kAddress, "%s{l16}", {ED_IPAddress});
+        fileRequest_->BindEdit(kAgentSupportedUpdateFilesAddress, "%s{l16}", {ED_IPAddress});
         fileRequest_->BindComboBox(kTransferType, CBox_TransferType);
         fileRequest_->BindEdit(kFileName, "%s{l128}", {ED_Name});
         fileRequest_->BindEdit(kLocateId, "%i{n1x16}", {ED_LocateID});
@@ -207,7 +207,7 @@ void TfrmAgentSupportedUpdateFiles::RowSelected(bool selected) {
         ClearAllFields();
         return;
     }
-    if (CBox_Control->Text() == kStart)
+    if (CBox_Control->Text() == kAgentSupportedUpdateFilesStart)
         WatchTransfer(ED_Index->Text());
 }
 
@@ -274,7 +274,7 @@ void TfrmAgentSupportedUpdateFiles::EditButtonClick() {
         return;
     }
     const std::string slot = ED_Index->Text();
-    const bool starts = chk_FileCtrl->Checked() && CBox_Control->Text() == kStart;
+    const bool starts = chk_FileCtrl->Checked() && CBox_Control->Text() == kAgentSupportedUpdateFilesStart;
     bool written = false;
     try {
         FeatureWrite write(*fileRequest_);
@@ -327,7 +327,7 @@ void TfrmAgentSupportedUpdateFiles::TransferRead() {
                     return;
                 }
                 const auto &list = binding.request.varList;
-                if (list.Item(0).value == kStart) {
+                if (list.Item(0).value == kAgentSupportedUpdateFilesStart) {
                     ShowStatus(TransferRunningText(watchedSlot_));
                     return;
                 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-enum Item { kTimeCapacity, kCurrentClock, kClockResetOnReboot };
+enum CurrentTimeItem { kTimeCapacity, kCurrentClock, kClockResetOnReboot };
 
 const VnSNMPVarDesc kCurrentTime[] = {
     {ENTERPRISE_ROOT ".12.10.1", "Time Capacity", VN_SYNTAX_BITSTR, VN_ACCESS_READONLY},

@@ -16,7 +16,7 @@
 
 namespace {
 
-enum Item { kDestination, kPrefixLength, kInterfaceName, kNextHop, kMetric, kProtocol, kStatus };
+enum Ipv6StaticRouteItem { kDestination, kPrefixLength, kInterfaceName, kNextHop, kMetric, kProtocol, kStatus };
 
 const VnSNMPVarDesc kRouteTable[] = {
     {ENTERPRISE_ROOT ".12.26.3.1.1.1", "Destination", VN_SYNTAX_IPV6ADDRESS, VN_ACCESS_NOTACCESS},

@@ -15,7 +15,7 @@
 
 namespace {
 
-enum Item { kTimeState, kTimeSource, kServer1, kServer2, kPollInterval };
+enum NetworkTimeItem { kTimeState, kTimeSource, kServer1, kServer2, kPollInterval };
 
 const VnOptionPair kTimeSourcePairs[] = {{0, "system"}, {1, "server1"}, {2, "server2"}, {0, nullptr}};
 const VnOptionList kTimeSourceOptions(kTimeSourcePairs);

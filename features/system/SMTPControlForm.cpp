@@ -32,9 +32,9 @@ const VnSNMPVarDesc kSmtpControl[] = {
 };
 #undef SMTP_CONTROL
 
-enum Entry : int { kStatus, kServerAddress, kServerPort, kSelfMailAddress, kSubject, kContent, kSendTest };
+enum SMTPControlEntry : int { kSMTPControlStatus, kServerAddress, kServerPort, kSelfMailAddress, kSubject, kContent, kSendTest };
 
-constexpr const char *kPortSpec = "%i{n0x65535l5a}";
+constexpr const char *kSMTPControlPortSpec = "%i{n0x65535l5a}";
 constexpr int kSmtpTimeout = 500; // hundredths of a second
 
 } // namespace
@@ -93,9 +93,9 @@ void TSMTPControlForm::CreateRequests() {
     try {
         smtpRequest_ = std::make_unique<VnSNMPRequest2Edits>(this);
         smtpRequest_->request.varList = VnSNMPVarList(kSmtpControl, SVT_SV, 0);
-        smtpRequest_->BindComboBox(kStatus, CB_Status);
+        smtpRequest_->BindComboBox(kSMTPControlStatus, CB_Status);
         smtpRequest_->BindEdit(kServerAddress, "%s", {Ed_SourceAddress});
-        smtpRequest_->BindEdit(kServerPort, kPortSpec, {Ed_SourcePort});
+        smtpRequest_->BindEdit(kServerPort, kSMTPControlPortSpec, {Ed_SourcePort});
         smtpRequest_->BindEdit(kSelfMailAddress, "%s{l64}", {Ed_SelfMailAddress});
         smtpRequest_->BindEdit(kSubject, "%s{l128}", {ED_Subject});
         smtpRequest_->BindEdit(kContent, "%s{l512}", {Ed_Content});
@@ -127,7 +127,7 @@ bool TSMTPControlForm::CheckInput() {
         FocusWhenEnabled(Ed_SourceAddress);
         return false;
     }
-    if (!IsAcceptedInput(kPortSpec, Ed_SourcePort->Text())) {
+    if (!IsAcceptedInput(kSMTPControlPortSpec, Ed_SourcePort->Text())) {
         FocusWhenEnabled(Ed_SourcePort);
         return false;
     }

@@ -15,7 +15,7 @@
 
 namespace {
 
-enum StatusItem { kStatus, kOffset };
+enum StatusItem { kSummerTimeStatus, kOffset };
 
 const VnOptionPair kStatusPairs[] = {{0, "disable"}, {1, "repeating"}, {2, "annual"}, {0, nullptr}};
 const VnOptionList kStatusOptions(kStatusPairs);
@@ -71,7 +71,7 @@ TCheckBox *MakeTickBox(TWinControl *parent, const char *name) {
     return box;
 }
 
-TLabel *MakeLabel(TWinControl *parent, const std::string &caption, int width) {
+TLabel *MakeSummerTimeLabel(TWinControl *parent, const std::string &caption, int width) {
     auto *label = new TLabel(parent);
     label->SetCaption(caption);
     label->SetWidth(width);
@@ -119,7 +119,7 @@ TfrmSummerTime::RuleRow TfrmSummerTime::MakeRepeatRow(int top, const char *capti
     weekday = MakeList(this, weekdayName, kWeekdays, 64);
     hour = MakeNumberEdit(this, hourName);
     minute = MakeNumberEdit(this, minuteName);
-    RuleRow row{{box, MakeLabel(this, caption, 165), month, week, weekday, hour, MakeLabel(this, ":", 5), minute},
+    RuleRow row{{box, MakeSummerTimeLabel(this, caption, 165), month, week, weekday, hour, MakeSummerTimeLabel(this, ":", 5), minute},
                 kRepeatLefts};
     row.MoveTo(top);
     return row;
@@ -134,7 +134,7 @@ TfrmSummerTime::RuleRow TfrmSummerTime::MakeAnnualRow(int top, const char *capti
     month = MakeList(this, monthName, kMonths, 64);
     hour = MakeNumberEdit(this, hourName);
     minute = MakeNumberEdit(this, minuteName);
-    RuleRow row{{box, MakeLabel(this, caption, 165), day, month, hour, MakeLabel(this, ":", 5), minute}, kAnnualLefts};
+    RuleRow row{{box, MakeSummerTimeLabel(this, caption, 165), day, month, hour, MakeSummerTimeLabel(this, ":", 5), minute}, kAnnualLefts};
     row.MoveTo(top);
     return row;
 }
@@ -209,7 +209,7 @@ void TfrmSummerTime::CreateRequests() {
         return binding;
     };
     status_ = make(kStatusList);
-    status_->BindComboBox(kStatus, cbxTimeStatus);
+    status_->BindComboBox(kSummerTimeStatus, cbxTimeStatus);
     status_->BindEdit(kOffset, "%i{n30x120l3}", {edtTimeOffset});
     repeat_ = make(kRepeatList);
     repeat_->BindEdit(0, "%s", {edt_RepeatStart});
@@ -366,7 +366,7 @@ void TfrmSummerTime::btnSetClick() {
         bool sent = true;
         if (statusTicked) {
             FeatureWrite write(*status_);
-            write.Withhold({CheckBox1->Checked() ? -1 : kStatus, CheckBox2->Checked() ? -1 : kOffset});
+            write.Withhold({CheckBox1->Checked() ? -1 : kSummerTimeStatus, CheckBox2->Checked() ? -1 : kOffset});
             sent = write.Send();
         }
         if (sent && rule) {

@@ -35,11 +35,11 @@ const VnSNMPVarDesc kSyslogServerEntry[] = {
 };
 #undef SERVER_ENTRY
 
-enum Entry : int { kIndex, kAddress, kFacility, kSeverity, kUdpPort, kState, kRowStatus };
+enum SystemLogServerEntry : int { kSystemLogServerIndex, kSystemLogServerAddress, kFacility, kSeverity, kUdpPort, kSystemLogServerState, kSystemLogServerRowStatus };
 
 constexpr const char *kCreateAndGo = "createAndGo";
 constexpr const char *kDestroy = "destroy";
-constexpr TColor kFixedKeyColour = clBtnFace;
+constexpr TColor kSystemLogServerFixedKeyColour = clBtnFace;
 
 } // namespace
 
@@ -115,13 +115,13 @@ void TSystemLogServerForm::CreateRequests() {
         serverRequest_->request.varList = VnSNMPVarList(kSyslogServerEntry, MVT_UMV, 1);
         serverRequest_->BindListView(LV_SystemLogServerEntry, true);
         AfterBindingShowsRow(LV_SystemLogServerEntry, [this](bool selected) { RowSelected(selected); });
-        serverRequest_->BindEdit(kIndex, "%i{n1x4}", {Ed_Index});
-        serverRequest_->BindEdit(kAddress, "%s", {Ed_IP});
+        serverRequest_->BindEdit(kSystemLogServerIndex, "%i{n1x4}", {Ed_Index});
+        serverRequest_->BindEdit(kSystemLogServerAddress, "%s", {Ed_IP});
         serverRequest_->BindComboBox(kFacility, CBox_Facility);
         serverRequest_->BindComboBox(kSeverity, CBox_Severity);
         serverRequest_->BindEdit(kUdpPort, "%i", {Ed_Port});
-        serverRequest_->BindComboBox(kState, CBox_State);
-        serverRequest_->BindComboBox(kRowStatus, CBox_RowStatus);
+        serverRequest_->BindComboBox(kSystemLogServerState, CBox_State);
+        serverRequest_->BindComboBox(kSystemLogServerRowStatus, CBox_RowStatus);
         serverRequest_->SetStatusTarget(StatusBar1->Panel(0));
         serverRequest_->asyncMode = 1;
         ShowRowCount(ST_Count, LV_SystemLogServerEntry);
@@ -144,7 +144,7 @@ void TSystemLogServerForm::RowSelected(bool selected) {
     Btn_Del->SetEnabled(true);
     // The index of an existing row cannot be changed.
     Ed_Index->SetEnabled(false);
-    Ed_Index->SetColor(kFixedKeyColour);
+    Ed_Index->SetColor(kSystemLogServerFixedKeyColour);
 }
 
 void TSystemLogServerForm::ClearDetails() {
@@ -229,7 +229,7 @@ void TSystemLogServerForm::Btn_AddClick() {
         FeatureWrite write(*serverRequest_);
         // Optional columns left empty keep the switch's defaults.
         write.Withhold({CBox_Facility->ItemIndex() < 0 ? kFacility : -1,
-                        CBox_Severity->ItemIndex() < 0 ? kSeverity : -1, CBox_State->ItemIndex() < 0 ? kState : -1,
+                        CBox_Severity->ItemIndex() < 0 ? kSeverity : -1, CBox_State->ItemIndex() < 0 ? kSystemLogServerState : -1,
                         Ed_Port->Text().empty() ? kUdpPort : -1});
         written = write.Send();
     });
@@ -244,7 +244,7 @@ void TSystemLogServerForm::Btn_DelClick() {
     bool written = false;
     RunReportingErrors(*serverRequest_, [&] {
         FeatureWrite write(*serverRequest_);
-        write.Withhold({kAddress, kFacility, kSeverity, kUdpPort, kState});
+        write.Withhold({kSystemLogServerAddress, kFacility, kSeverity, kUdpPort, kSystemLogServerState});
         written = write.Send();
     });
     ReadAgain(written);

@@ -15,7 +15,7 @@
 
 namespace {
 
-enum Item { kName, kDays, kStart, kEnd, kStatus };
+enum TimeRangeItem { kName, kDays, kStart, kEnd, kTimeRangeStatus };
 
 const VnSNMPVarDesc kTimeRangeTable[] = {
     {ENTERPRISE_ROOT ".12.50.3.1.1.1", "Range Name", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_NOTACCESS},
@@ -27,8 +27,8 @@ const VnSNMPVarDesc kTimeRangeTable[] = {
     {nullptr}};
 
 // Items of the status box: active, createAndGo, destroy.
-constexpr int kCreateAndGoItem = 1;
-constexpr int kDestroyItem = 2;
+constexpr int kTimeRangeCreateAndGoItem = 1;
+constexpr int kTimeRangeDestroyItem = 2;
 
 constexpr const char *kWrittenDays[] = {"MON", ",TUE", ",WED", ",THU", ",FRI", ",SAT", ",SUN"};
 constexpr const char *kReadDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
@@ -67,7 +67,7 @@ TTimeRangeForm::TTimeRangeForm(TForm *owner) : TForm(owner, "TimeRangeForm") {
     binding_->BindChoice(kDays, tempText);
     binding_->BindEdit(kStart, "%s", {edtStart});
     binding_->BindEdit(kEnd, "%s", {edtEnd});
-    binding_->BindComboBox(kStatus, cbxStatus);
+    binding_->BindComboBox(kTimeRangeStatus, cbxStatus);
     binding_->SetStatusTarget(StatusBar1->Panel(0));
     binding_->onGetDone = [this](VnSNMPRequest2Controls &binding, const VnSNMPError &error) {
         // Replaces the library's failure report: show it ourselves.
@@ -250,7 +250,7 @@ void TTimeRangeForm::RefreshAfter(bool written) {
 void TTimeRangeForm::btnAddClick() {
     if (!ReadyToWrite())
         return;
-    cbxStatus->SetItemIndex(kCreateAndGoItem);
+    cbxStatus->SetItemIndex(kTimeRangeCreateAndGoItem);
     if (!CommonChecksPass())
         return;
     TakeDays();
@@ -271,7 +271,7 @@ void TTimeRangeForm::btnSetClick() {
 void TTimeRangeForm::btnDeleteClick() {
     if (!ListView1->Selected() || !ReadyToWrite())
         return;
-    cbxStatus->SetItemIndex(kDestroyItem);
+    cbxStatus->SetItemIndex(kTimeRangeDestroyItem);
     const bool written = Write();
     AfterRowWrite();
     RefreshAfter(written);

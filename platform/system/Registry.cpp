@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string Trim(const std::string &text) {
+std::string TrimRegistryText(const std::string &text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string::npos)
         return {};
@@ -58,11 +58,11 @@ TRegistry::TRegistry(const std::string &storeFile) {
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        const std::string trimmed = Trim(line);
+        const std::string trimmed = TrimRegistryText(line);
         if (trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '#')
             continue;
         if (trimmed.front() == '[' && trimmed.back() == ']') {
-            section = &keys_[Fold(CanonicalKey(Trim(trimmed.substr(1, trimmed.size() - 2))))];
+            section = &keys_[Fold(CanonicalKey(TrimRegistryText(trimmed.substr(1, trimmed.size() - 2))))];
             continue;
         }
         const auto equals = trimmed.find('=');
@@ -71,7 +71,7 @@ TRegistry::TRegistry(const std::string &storeFile) {
         // The value is kept byte for byte after the "=" (paths may end in
         // blanks); only the line end is removed.
         const std::string rawValue = line.substr(line.find('=') + 1);
-        (*section)[Fold(Trim(trimmed.substr(0, equals)))] = rawValue;
+        (*section)[Fold(TrimRegistryText(trimmed.substr(0, equals)))] = rawValue;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "VnNML/core/VnEnterprise.h"
 #include "tests/support/ModuleRun.h"
 #include "tests/support/SwitchRequests.h"
+#include "tests/support/TreePaths.h"
 
 #include <gtest/gtest.h>
 
@@ -234,7 +235,7 @@ std::string ReadFile(const std::string &path) {
 TEST(ForwardingScenario, ScriptRuns) {
     ModuleRun run;
     ASSERT_SWITCH_RUNNING(run);
-    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/forwarding.kxs"));
+    const auto result = run.Run(ReadFile(kxt::test::SourcePath("tests/scripts/forwarding.kxs")));
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     EXPECT_EQ(kxt::test::SnmpGetValue(run, kStaticUnicast + ".3" + kHostMacIndex), "\"00 40 00 00 00 00 00 00 \"");
     EXPECT_EQ(kxt::test::SnmpGetValue(run, kGroupPriority + ".4.1"), "6");

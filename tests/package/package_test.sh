@@ -48,6 +48,7 @@ expect_file() {
 }
 for file in usr/bin/kxt5110-module usr/bin/kxt5110-sim \
             usr/share/man/man1/kxt5110-module.1.gz usr/share/man/man1/kxt5110-sim.1.gz \
+            usr/share/doc/kxt5110/copyright usr/share/doc/kxt5110/changelog.gz \
             etc/kxt5110/registry.ini etc/kxt5110/profiles/; do
   expect_file "$file"
 done
@@ -69,11 +70,27 @@ grep -q 'libsnmp[0-9]' <<<"$depends" || fail "Depends does not name net-snmp: $d
 dpkg-deb --info "$deb" conffiles | grep -qxF /etc/kxt5110/registry.ini ||
   fail "the registry store is not a configuration file"
 
+# Debian's package checker, where it is installed: any error fails the test;
+# warnings and notes are printed for a look. (As root it says it would rather
+# not run as root; that line is no finding.)
+if command -v lintian >/dev/null 2>&1; then
+  lintian_status=0
+  lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 ||
+    lintian_status=$?
+  cat "$work/lintian.log"
+  [ "$lintian_status" -eq 0 ] || fail "lintian reports errors on $(basename "$deb")"
+fi
+
 # --- the extracted files -----------------------------------------------------
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 sim="$root/usr/bin/kxt5110-sim"
 module="$root/usr/bin/kxt5110-module"
+
+# The changelog's newest entry is the packaged release.
+changelog_head=$(zcat "$root/usr/share/doc/kxt5110/changelog.gz" | head -n1)
+[[ "$changelog_head" == "kxt5110 ($(field Version)) "* ]] ||
+  fail "the changelog starts with '$changelog_head', the package is $(field Version)"
 
 # The manual pages render cleanly, and the simulated switch's page names every
 # option and fault its usage lists.

@@ -7,6 +7,7 @@
 #include "panel/FrontPanelPictures.h"
 #include "platform/Automation.h"
 #include "platform/StdControls.h"
+#include "tests/support/TreePaths.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -254,7 +255,7 @@ TEST_F(PanelViewTest, ScreenshotShowsLedsAndMarkers) {
     host.window.ShowForm();
     ASSERT_TRUE(WaitFor([&] { return !ShownMarkers(view).empty(); }, kMarkerTickMs));
     Pause(kBlinkSettleMs);
-    const std::string file = std::string(KXT_BUILD_DIR) + "/front-panel.png";
+    const std::string file = BuildPath("front-panel.png");
     ASSERT_TRUE(SaveScreenshot(host.window, file));
     const QImage shot(QString::fromStdString(file));
     ASSERT_FALSE(shot.isNull());

@@ -6,6 +6,7 @@
 #include "tests/support/ModuleRun.h"
 #include "tests/support/ShownRows.h"
 #include "tests/support/SwitchRequests.h"
+#include "tests/support/TreePaths.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -215,7 +216,7 @@ expect-menu-enabled RMON "RMON Control" yes
 TEST(Scenarios, EditConstraintDemoRuns) {
     ModuleRun run;
     ASSERT_SWITCH_RUNNING(run);
-    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/edit-constraint-demo.kxs"));
+    const auto result = run.Run(ReadFile(kxt::test::SourcePath("tests/scripts/edit-constraint-demo.kxs")));
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     EXPECT_NE(result.out.find("beep 1000 Hz 200 ms\n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("message box [KXT-5100-10Module]  Please enter a number between 1 and 65535! -> OK"),
@@ -232,7 +233,7 @@ TEST(Scenarios, EditConstraintDemoRuns) {
 TEST(Scenarios, VlanScenarioRuns) {
     ModuleRun run;
     ASSERT_SWITCH_RUNNING(run);
-    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/vlan.kxs"));
+    const auto result = run.Run(ReadFile(kxt::test::SourcePath("tests/scripts/vlan.kxs")));
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     EXPECT_EQ(SnmpGetValue(run, "1.3.6.1.2.1.17.7.1.4.5.1.1.3"), "1");
     EXPECT_EQ(SnmpGetValue(run, "1.3.6.1.2.1.17.7.1.1.4.0"), "1");
@@ -244,7 +245,7 @@ TEST(Scenarios, VlanScenarioRuns) {
 TEST(Scenarios, SecurityScenarioRuns) {
     ModuleRun run;
     ASSERT_SWITCH_RUNNING(run);
-    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/security.kxs"));
+    const auto result = run.Run(ReadFile(kxt::test::SourcePath("tests/scripts/security.kxs")));
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     EXPECT_EQ(result.out.find("radius-secret"), std::string::npos);
     EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".12.19.2.2.0"), "60");
@@ -256,7 +257,7 @@ TEST(Scenarios, SecurityScenarioRuns) {
 TEST(Scenarios, Security2ScenarioRuns) {
     ModuleRun run;
     ASSERT_SWITCH_RUNNING(run);
-    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/security2.kxs"));
+    const auto result = run.Run(ReadFile(kxt::test::SourcePath("tests/scripts/security2.kxs")));
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".12.30.1.1.0"), "\"\"");
     EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".12.8.1.4.1.2.2"), "\"Lab-Switch-B\"");
@@ -274,7 +275,7 @@ TEST(Scenarios, MulticastScenarioRuns) {
                               "s", join})
                       .exitCode,
                   0);
-    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/multicast.kxs"));
+    const auto result = run.Run(ReadFile(kxt::test::SourcePath("tests/scripts/multicast.kxs")));
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".11.113.1.1.2.7.9.1.4.100.239.10.0.1.239.10.0.99"), "1");
 }
@@ -283,7 +284,7 @@ TEST(Scenarios, MulticastScenarioRuns) {
 TEST(Scenarios, SystemFilesScenarioRuns) {
     ModuleRun run;
     ASSERT_SWITCH_RUNNING(run);
-    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/system-files.kxs"));
+    const auto result = run.Run(ReadFile(kxt::test::SourcePath("tests/scripts/system-files.kxs")));
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".12.1.2.1.1.3.1"), "10.1.1.1");
     EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".12.29.1.4.0"), "\"switch@example.net\"");
@@ -293,7 +294,7 @@ TEST(Scenarios, SystemFilesScenarioRuns) {
 TEST(Scenarios, LldpScenarioRuns) {
     ModuleRun run;
     ASSERT_SWITCH_RUNNING(run);
-    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/lldp.kxs"));
+    const auto result = run.Run(ReadFile(kxt::test::SourcePath("tests/scripts/lldp.kxs")));
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     EXPECT_EQ(SnmpGetValue(run, "1.0.8802.1.1.2.1.1.1.0"), "32");
     EXPECT_EQ(SnmpGetValue(run, "1.0.8802.1.1.2.1.1.6.1.4.2"), "\"D0 \"");
@@ -303,7 +304,7 @@ TEST(Scenarios, LldpScenarioRuns) {
 TEST(Scenarios, TimeScenarioRuns) {
     ModuleRun run;
     ASSERT_SWITCH_RUNNING(run);
-    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/time.kxs"));
+    const auto result = run.Run(ReadFile(kxt::test::SourcePath("tests/scripts/time.kxs")));
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".12.10.12.3.0"), "\"00 00 01 03 02 00 \"");
     EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".12.10.10.1.0").substr(0, 12), "\"2024-02-29 ");
@@ -314,7 +315,7 @@ TEST(Scenarios, TimeScenarioRuns) {
 TEST(Scenarios, L2PortScenarioRuns) {
     ModuleRun run;
     ASSERT_SWITCH_RUNNING(run);
-    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/l2ports.kxs"));
+    const auto result = run.Run(ReadFile(kxt::test::SourcePath("tests/scripts/l2ports.kxs")));
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     const std::string trunk = ENTERPRISE_ROOT ".11.113.1.1.2.4.3.1";
     EXPECT_EQ(SnmpGetValue(run, trunk + ".2.1"), "3");
@@ -336,7 +337,7 @@ TEST(Scenarios, L2PortScenarioRuns) {
 TEST(Scenarios, AclScenarioRuns) {
     ModuleRun run;
     ASSERT_SWITCH_RUNNING(run);
-    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/acl.kxs"));
+    const auto result = run.Run(ReadFile(kxt::test::SourcePath("tests/scripts/acl.kxs")));
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     EXPECT_EQ(SnmpGetValue(run, ENTERPRISE_ROOT ".12.9.1.2.0"), "0");
 }
@@ -346,7 +347,7 @@ TEST(Scenarios, AclScenarioRuns) {
 TEST(Scenarios, FindCommandScenarioRuns) {
     ModuleRun run;
     ASSERT_SWITCH_RUNNING(run);
-    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/find-command.kxs"));
+    const auto result = run.Run(ReadFile(kxt::test::SourcePath("tests/scripts/find-command.kxs")));
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
@@ -387,7 +388,7 @@ TEST(Scenarios, TableExportScenarioWritesTheRowsShown) {
     ModuleRun run;
     ASSERT_SWITCH_RUNNING(run);
     // The script writes to the working directory; here, the run's own.
-    std::string script = ReadFile(KXT_SOURCE_DIR "/tests/scripts/table-export.kxs");
+    std::string script = ReadFile(kxt::test::SourcePath("tests/scripts/table-export.kxs"));
     for (auto at = script.find(" table-export."); at != std::string::npos; at = script.find(" table-export.", at + 1))
         script.insert(at + 1, run.directory() + "/");
     const auto result = run.Run(script);
@@ -403,7 +404,7 @@ TEST(Scenarios, TableExportScenarioWritesTheRowsShown) {
 TEST(Scenarios, WriteJournalScenarioRuns) {
     ModuleRun run;
     ASSERT_SWITCH_RUNNING(run);
-    const auto result = run.Run(ReadFile(KXT_SOURCE_DIR "/tests/scripts/write-journal.kxs"));
+    const auto result = run.Run(ReadFile(kxt::test::SourcePath("tests/scripts/write-journal.kxs")));
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     EXPECT_EQ(Sets(run).size(), 2u);
 }

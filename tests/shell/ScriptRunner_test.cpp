@@ -4,6 +4,7 @@
 #include "shell/script/ScriptText.h"
 #include "tests/support/Command.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TreePaths.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -103,7 +104,7 @@ protected:
     }
     kxt::test::CommandResult Run(const std::string &script, std::vector<std::string> moduleArguments = {}) {
         const std::string file = dir_.Write("test.script", script);
-        std::vector<std::string> argv = {std::string(KXT_BUILD_DIR) + "/kxt5110-script", file};
+        std::vector<std::string> argv = {kxt::test::BuildPath("kxt5110-script"), file};
         argv.insert(argv.end(), moduleArguments.begin(), moduleArguments.end());
         return kxt::test::runCommand(argv, 60000);
     }
@@ -248,13 +249,13 @@ bool UdpPortFree(uint16_t port) {
 // make run without a display: the switch and the module come up, the main
 // window's picture is saved, and the switch is stopped afterwards.
 TEST(MakeRun, StartsModuleAgainstSimulatedSwitchAndStopsIt) {
-    const std::string build = KXT_BUILD_DIR;
+    const std::string build = kxt::test::BuildDir();
     if (!std::filesystem::exists(build + "/kxt5110-sim"))
         GTEST_SKIP() << "the simulated switch is not built";
     const std::string picture = build + "/main-window.png";
     std::filesystem::remove(picture);
     const auto result = kxt::test::runCommand(
-        {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "bash", std::string(KXT_SOURCE_DIR) + "/tools/run-module.sh",
+        {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "bash", kxt::test::SourcePath("tools/run-module.sh"),
          build},
         90000);
     ASSERT_EQ(result.exitCode, 0) << result.out << result.err;

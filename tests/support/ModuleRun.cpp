@@ -1,4 +1,5 @@
 #include "tests/support/ModuleRun.h"
+#include "tests/support/TreePaths.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -44,7 +45,7 @@ CommandResult ModuleRun::Run(const std::string &script, std::vector<std::string>
                                      "QT_QPA_PLATFORM=offscreen"};
     for (const auto &[name, value] : environment)
         argv.push_back(name + "=" + value);
-    argv.push_back(std::string(KXT_BUILD_DIR) + "/kxt5110-script");
+    argv.push_back(BuildPath("kxt5110-script"));
     argv.push_back(file);
     argv.insert(argv.end(), moduleArgs.begin(), moduleArgs.end());
     return runCommand(argv, timeoutMs);

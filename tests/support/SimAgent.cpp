@@ -1,4 +1,5 @@
 #include "tests/support/SimAgent.h"
+#include "tests/support/TreePaths.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,7 +17,7 @@
 
 namespace kxt::test {
 
-std::string SimAgent::binary() { return std::string(KXT_BUILD_DIR) + "/kxt5110-sim"; }
+std::string SimAgent::binary() { return BuildPath("kxt5110-sim"); }
 
 SimAgent::SimAgent(std::vector<std::string> extraArgs, int startTimeoutMs)
 {

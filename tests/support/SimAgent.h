@@ -33,7 +33,7 @@ public:
     // SIGTERM and wait; returns the exit code (-1 when it had to be killed).
     int stop(int timeoutMs = 5000);
 
-    static std::string binary();  // KXT_BUILD_DIR/kxt5110-sim
+    static std::string binary();  // <build>/kxt5110-sim
 
 private:
     pid_t pid_ = -1;
