@@ -1,9 +1,9 @@
 # What keeps a cold build of both trees short, and a build in a second clean
 # clone on the same machine almost free (docs/performance.md, "Build and CI
 # time"): a compiler cache that does not care where the clone lives, a fast
-# linker, and precompiled headers shared between the targets that can share
-# them. Nothing here changes what is built; every piece is skipped when its
-# tool is missing.
+# linker, precompiled headers shared between the targets that can share them,
+# and unity batches. Nothing here changes what is built; the cache and the
+# linker are skipped when their tool is missing.
 
 # --- compiler cache ------------------------------------------------------------
 # ccache hashes paths below its base directory relative to the build folder, so
@@ -109,7 +109,6 @@ function(kxt_use_unity_build)
   foreach(target IN LISTS ARGN)
     get_target_property(sources ${target} SOURCES)
     list(SORT sources)
-    set(folder_counts)
     foreach(source IN LISTS sources)
       if(NOT source MATCHES "\\.cpp$")
         continue()

@@ -37,7 +37,8 @@ const AclField kCPUEthernetInformationRuleOwnFields[] = {
     {7, "cbxPermit", "PermitComboBox", "Permit", K::Combo, "", 1},
     {8, "cbxRow", "RowComboBox", "Row Status Rule", K::Combo, "", 1},
 };
-const std::span<const AclField> kCPUEthernetInformationRuleFields[] = {kEthernetRuleMatchFields, kCPUEthernetInformationRuleOwnFields};
+const std::span<const AclField> kCPUEthernetInformationRuleFields[] = {
+    kEthernetRuleMatchFields, kCPUEthernetInformationRuleOwnFields};
 
 const AclFormSpec kCPUEthernetInformationRuleSpec = [] {
     AclFormSpec spec = EthernetRuleWindow();
@@ -54,4 +55,5 @@ const AclFormSpec kCPUEthernetInformationRuleSpec = [] {
 
 } // namespace
 
-TCPUEthernetInformationRuleForm::TCPUEthernetInformationRuleForm(TForm *owner) : TAclForm(owner, kCPUEthernetInformationRuleSpec) {}
+TCPUEthernetInformationRuleForm::TCPUEthernetInformationRuleForm(TForm *owner)
+    : TAclForm(owner, kCPUEthernetInformationRuleSpec) {}

@@ -39,7 +39,8 @@ const VnSNMPVarDesc kCpuIpProfileTable[] = {
 
 using K = AclFieldKind;
 
-const AclField kCPUIPMaskInformationKeys[] = {{.entry = 0, .value = "IPIDEdit", .caption = "IP Mask ID", .format = "%i{n1x3}"}};
+const AclField kCPUIPMaskInformationKeys[] = {
+    {.entry = 0, .value = "IPIDEdit", .caption = "IP Mask ID", .format = "%i{n1x3}"}};
 
 const AclField kOptionFields[] = {
     {.entry = 7, .value = "ICMPOpetionComboBo", .caption = "ICMP Opetion", .kind = K::Combo, .initialItem = 0},
@@ -50,7 +51,8 @@ const AclField kMaskFields[] = {
     {.entry = 17, .value = "ProIDMaskEdit", .caption = "User Mask", .format = "%s{l8}"},
     {.entry = 18, .value = "RowStatusComBo", .caption = "Row Status", .kind = K::Combo, .initialItem = 0},
 };
-const std::span<const AclField> kCPUIPMaskInformationFields[] = {kIpMaskFields, kOptionFields, kIpMaskPortFields, kMaskFields};
+const std::span<const AclField> kCPUIPMaskInformationFields[] = {
+    kIpMaskFields, kOptionFields, kIpMaskPortFields, kMaskFields};
 
 const ChoiceWithholding kByProtocol[] = {
     {"none", "6-17"}, {"icmp", "8-17"}, {"igmp", "7,9-17"}, {"tcp", "7,8,10,15-17"}, {"udp", "7-9,13-17"},

@@ -51,7 +51,8 @@ const AclField kCPUIPRuleOwnFields[] = {
     {14, "cbxPermit", "PermitComboBox", "Permit", K::Combo, "", 1},
     {15, "cbxRow", "RowStatusComboBox", "Row Status", K::Combo, "", 1},
 };
-const std::span<const AclField> kCPUIPRuleFields[] = {kVlanField, kIpRuleAddressFields, kIpRulePortFields, kCPUIPRuleOwnFields};
+const std::span<const AclField> kCPUIPRuleFields[] = {
+    kVlanField, kIpRuleAddressFields, kIpRulePortFields, kCPUIPRuleOwnFields};
 
 const ChoiceWithholding kCPUIPRuleByProtocol[] = {
     {"none", "7-13"}, {"icmp", "9-13"}, {"igmp", "7-13"}, {"tcp", "7,8,12,13"}, {"udp", "7,8,11-13"},

@@ -25,7 +25,8 @@ const VnSNMPVarDesc kCpuPacketContentProfileTable[] = {
 using K = AclFieldKind;
 using C = AclFieldCheck;
 
-const AclField kCPUUserMaskInfoKeys[] = {{.entry = 0, .value = "Edit1", .caption = "Mask Entry ID", .format = "%i{n1x3}"}};
+const AclField kCPUUserMaskInfoKeys[] = {
+    {.entry = 0, .value = "Edit1", .caption = "Mask Entry ID", .format = "%i{n1x3}"}};
 
 // An empty offset is not sent; a typed one is at most 32 hexadecimal digits.
 const AclField kCPUUserMaskInfoDetailFields[] = {

@@ -56,12 +56,14 @@ const AclField kEthernetInformationRuleOwnFields[] = {
     {15, "cbxRxRate", "RxRateEdit", "RX Rate", K::Edit, "%s{n64x1024000}", -1, C::Range, 0, 156249,
      "Rx Rate should between 0-156249"},
     {16, "chk_MaskVlan", "edt_MaskVlan", "Mask VLAN", K::Edit, "%s{l4f}"},
-    {17, "chk_MaskSrcMac", "edt_MaskSrcMac", "Mask Source MAC", K::Edit, "%s{M}", -1, C::MacMask, 0, 0, kEthernetInformationRuleInvalidMac},
+    {17, "chk_MaskSrcMac", "edt_MaskSrcMac", "Mask Source MAC", K::Edit, "%s{M}", -1, C::MacMask, 0, 0,
+     kEthernetInformationRuleInvalidMac},
     {18, "chk_MaskDstMac", "edt_MaskDstMac", "Mask Destination MAC", K::Edit, "%s{M}", -1, C::MacMask, 0, 0,
      kEthernetInformationRuleInvalidMac},
     {14, "cbxRow", "RowComboBox", "Row Status Rule", K::Combo, "", 1},
 };
-const std::span<const AclField> kEthernetInformationRuleFields[] = {kEthernetRuleMatchFields, kEthernetInformationRuleOwnFields};
+const std::span<const AclField> kEthernetInformationRuleFields[] = {
+    kEthernetRuleMatchFields, kEthernetInformationRuleOwnFields};
 
 const AclFormSpec kEthernetInformationRuleSpec = [] {
     AclFormSpec spec = EthernetRuleWindow();
@@ -78,4 +80,5 @@ const AclFormSpec kEthernetInformationRuleSpec = [] {
 
 } // namespace
 
-TEthernetInformationRuleForm::TEthernetInformationRuleForm(TForm *owner) : TAclForm(owner, kEthernetInformationRuleSpec) {}
+TEthernetInformationRuleForm::TEthernetInformationRuleForm(TForm *owner)
+    : TAclForm(owner, kEthernetInformationRuleSpec) {}

@@ -27,13 +27,15 @@ const VnSNMPVarDesc kEthernetProfileTable[] = {
 
 using K = AclFieldKind;
 
-const AclField kEthernetMaskInformationKeys[] = {{.entry = 0, .value = "IDEdit", .caption = "Ethernet Mask ID", .format = "%i{n1x512l3}"}};
+const AclField kEthernetMaskInformationKeys[] = {
+    {.entry = 0, .value = "IDEdit", .caption = "Ethernet Mask ID", .format = "%i{n1x512l3}"}};
 
 const AclField kEthernetMaskInformationOwnFields[] = {
     {.entry = 8, .value = "RowStatusComBo", .caption = "Row Status", .kind = K::Combo, .initialItem = 0},
     {.entry = 7, .value = "edt_vlanmask", .caption = "VLAN Mask", .format = "%s{l4f}"},
 };
-const std::span<const AclField> kEthernetMaskInformationFields[] = {kEthernetMaskFields, kEthernetMaskInformationOwnFields};
+const std::span<const AclField> kEthernetMaskInformationFields[] = {
+    kEthernetMaskFields, kEthernetMaskInformationOwnFields};
 
 const AclFormSpec kEthernetMaskInformationSpec = [] {
     AclFormSpec spec = EthernetProfileWindow();
@@ -49,4 +51,5 @@ const AclFormSpec kEthernetMaskInformationSpec = [] {
 
 } // namespace
 
-TEthernetMaskInformationForm::TEthernetMaskInformationForm(TForm *owner) : TAclForm(owner, kEthernetMaskInformationSpec) {}
+TEthernetMaskInformationForm::TEthernetMaskInformationForm(TForm *owner)
+    : TAclForm(owner, kEthernetMaskInformationSpec) {}

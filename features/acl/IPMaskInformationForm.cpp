@@ -37,7 +37,8 @@ const VnSNMPVarDesc kIpProfileTable[] = {
 
 using K = AclFieldKind;
 
-const AclField kIPMaskInformationKeys[] = {{.entry = 0, .value = "IPIDEdit", .caption = "IP Mask ID", .format = "%i{n1x512l3}"}};
+const AclField kIPMaskInformationKeys[] = {
+    {.entry = 0, .value = "IPIDEdit", .caption = "IP Mask ID", .format = "%i{n1x512l3}"}};
 
 // ICMP none, IGMP enable, Row Status active.
 const AclField kIPMaskInformationOptionFields[] = {
@@ -50,7 +51,8 @@ const AclField kIPMaskInformationMaskFields[] = {
     {.entry = 18, .value = "RowStatusComBo", .caption = "Row Status", .kind = K::Combo, .initialItem = 0},
     {.value = "ProtoIDEdit", .caption = "Proto ID (0-255)", .hidden = true},
 };
-const std::span<const AclField> kIPMaskInformationFields[] = {kIpMaskFields, kIPMaskInformationOptionFields, kIpMaskPortFields, kIPMaskInformationMaskFields};
+const std::span<const AclField> kIPMaskInformationFields[] = {
+    kIpMaskFields, kIPMaskInformationOptionFields, kIpMaskPortFields, kIPMaskInformationMaskFields};
 
 // Before the write: what the mask state, the port options, the flag bit
 // option and the protocol type leave out (a later step may send again what
@@ -83,7 +85,9 @@ const AclFormSpec kIPMaskInformationSpec = [] {
     spec.fields = kIPMaskInformationFields;
     spec.hexIntegerEntries = kHexIntegerEntries;
     spec.validate = [](TAclForm &form) { return CheckIpMasks(form, kIPMaskInformationRules); };
-    spec.withhold = [](TAclForm &form, ScopedColumnAccess &access) { WithholdIpMasks(form, access, kIPMaskInformationRules); };
+    spec.withhold = [](TAclForm &form, ScopedColumnAccess &access) {
+        WithholdIpMasks(form, access, kIPMaskInformationRules);
+    };
     return spec;
 }();
 

@@ -72,7 +72,8 @@ const AclField kIPRuleOwnFields[] = {
     {26, "chk_maskDstPort", "edt_maskDstPort", "Mask Destination Port", K::Edit, "%s{l4f}"},
     {20, "cbxRow", "RowComboBox", "Row Status", K::Combo, "", 1},
 };
-const std::span<const AclField> kIPRuleFields[] = {kIPRuleVlanField, kIpRuleAddressFields, kIpRulePortFields, kIPRuleOwnFields};
+const std::span<const AclField> kIPRuleFields[] = {
+    kIPRuleVlanField, kIpRuleAddressFields, kIpRulePortFields, kIPRuleOwnFields};
 
 // With "Rule Protocol" ticked, the protocol leaves out the fields that do
 // not apply to it ("Protocol" itself is read-only and never written).

@@ -31,7 +31,8 @@ using K = AclFieldKind;
 
 constexpr int kIPv6MaskInfoCreateAndGoItem = 3;
 
-const AclField kIPv6MaskInfoKeys[] = {{.entry = 0, .value = "edtMaskID", .caption = "IPv6 Mask ID", .format = "%i{n1x512l3}"}};
+const AclField kIPv6MaskInfoKeys[] = {
+    {.entry = 0, .value = "edtMaskID", .caption = "IPv6 Mask ID", .format = "%i{n1x512l3}"}};
 
 const AclField kIPv6MaskInfoDetailFields[] = {
     {.value = "NameEdit", .caption = "IPv6 Mask Name"},
@@ -45,7 +46,8 @@ const AclField kIPv6MaskInfoDetailFields[] = {
     {.entry = 8, .value = "UDPOptionCombo", .caption = "UDP Option", .kind = K::Combo, .initialItem = 0},
     {.entry = 9, .value = "SourcePortEdit", .caption = "Source Port Mask", .format = "%s{l4f}"},
     {.entry = 10, .value = "DstPortEdit", .caption = "Destination Port Mask", .format = "%s{l4f}"},
-    {.entry = 5, .value = "cbxStatus", .caption = "Row Status", .kind = K::Combo, .initialItem = kIPv6MaskInfoCreateAndGoItem},
+    {.entry = 5, .value = "cbxStatus", .caption = "Row Status", .kind = K::Combo,
+     .initialItem = kIPv6MaskInfoCreateAndGoItem},
     {.value = "EntiesEdit", .caption = "Unused Rule Entries", .disabled = true},
     {.value = "cbxOwner", .caption = "Owner", .kind = K::Combo, .disabled = true},
 };

@@ -44,8 +44,10 @@ const AclField kPacketContentRuleKeys[] = {
 };
 
 const AclField kPacketContentRuleDetailFields[] = {
-    {2, "chkSourceMac", "edtSrcMac", "Source MAC", K::Edit, "%s{M}", -1, C::MacMask, 0, 0, kPacketContentRuleInvalidMac},
-    {3, "chkDstMac", "edtDstMac", "Destination MAC", K::Edit, "%s{M}", -1, C::MacMask, 0, 0, kPacketContentRuleInvalidMac},
+    {2, "chkSourceMac", "edtSrcMac", "Source MAC", K::Edit, "%s{M}", -1, C::MacMask, 0, 0,
+     kPacketContentRuleInvalidMac},
+    {3, "chkDstMac", "edtDstMac", "Destination MAC", K::Edit, "%s{M}", -1, C::MacMask, 0, 0,
+     kPacketContentRuleInvalidMac},
     {4, "chkCTag", "edtCTag", "CTag", K::Edit, "%s{l4f}"},
     {5, "chkSTag", "edtSTag", "STag", K::Edit, "%s{l4f}"},
     {6, "chk_EnablePrio", "cbb_EnablePrio", "Enable Priority", K::Combo},
@@ -55,7 +57,8 @@ const AclField kPacketContentRuleDetailFields[] = {
     {10, "chkEnableDSCPValue", "edtDSCPEdit", "Replace DSCP", K::Edit, "%i{n0x63}"},
     {11, "chkPermit", "cbbPermitComboBox", "Permit", K::Combo},
     {13, "chkRow", "cbbRowComboBox", "Row Status", K::Combo},
-    {14, "chk_maskSrMAC", "edt_maskSrcMask", "Mask Source MAC", K::Edit, "%s{M}", -1, C::MacMask, 0, 0, kPacketContentRuleInvalidMac},
+    {14, "chk_maskSrMAC", "edt_maskSrcMask", "Mask Source MAC", K::Edit, "%s{M}", -1, C::MacMask, 0, 0,
+     kPacketContentRuleInvalidMac},
     {15, "chk_MaskDstMac", "edt_maskDstMAC", "Mask Destination MAC", K::Edit, "%s{M}", -1, C::MacMask, 0, 0,
      kPacketContentRuleInvalidMac},
     {16, "chk_MaskCTag", "edt_MaskCTag", "Mask CTag", K::Edit, "%s{l4f}"},

@@ -32,4 +32,5 @@ const ForwardingFormSpec kMulticastFilterInformationSpec{
 
 } // namespace
 
-TMulticastFilterInformationForm::TMulticastFilterInformationForm(TForm *owner) : TForwardingEntryForm(owner, kMulticastFilterInformationSpec) {}
+TMulticastFilterInformationForm::TMulticastFilterInformationForm(TForm *owner)
+    : TForwardingEntryForm(owner, kMulticastFilterInformationSpec) {}

@@ -35,4 +35,5 @@ const ForwardingFormSpec kUnicastFilterInformationSpec{
 
 } // namespace
 
-TUnicastFilterInformationForm::TUnicastFilterInformationForm(TForm *owner) : TForwardingEntryForm(owner, kUnicastFilterInformationSpec) {}
+TUnicastFilterInformationForm::TUnicastFilterInformationForm(TForm *owner)
+    : TForwardingEntryForm(owner, kUnicastFilterInformationSpec) {}

@@ -29,7 +29,8 @@ const VnSNMPVarDesc kServerEntry[] = {
      &kRowStatusCreateDestroyOptions},
     {nullptr},
 };
-enum ServerInformationEntry : int { kServerInformationAddress = 0, kServerInformationProtocol, kPort, kKey, kTimeout, kRetry, kServerInformationRowStatus };
+enum ServerInformationEntry : int { kServerInformationAddress = 0, kServerInformationProtocol, kPort, kKey, kTimeout,
+                                   kRetry, kServerInformationRowStatus };
 
 // Items of the protocol and row status boxes.
 constexpr int kTacacsItem = 0;
@@ -160,7 +161,8 @@ void TServerInformationForm::Reset() {
 bool TServerInformationForm::HasServer(const std::string &address, const std::string &protocol) const {
     for (int row = 0; row < ListView1->ItemCount(); ++row) {
         const TListItem *item = ListView1->Item(row);
-        if (RowText(*request_, item, kServerInformationAddress) == address && RowText(*request_, item, kServerInformationProtocol) == protocol)
+        if (RowText(*request_, item, kServerInformationAddress) == address &&
+            RowText(*request_, item, kServerInformationProtocol) == protocol)
             return true;
     }
     return false;

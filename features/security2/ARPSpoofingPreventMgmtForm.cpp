@@ -37,4 +37,5 @@ const AddressBindingSpec kARPSpoofingPreventMgmtSpec{
 
 } // namespace
 
-TARPSpoofingPreventMgmtForm::TARPSpoofingPreventMgmtForm(TForm *owner) : TAddressBindingForm(owner, kARPSpoofingPreventMgmtSpec) {}
+TARPSpoofingPreventMgmtForm::TARPSpoofingPreventMgmtForm(TForm *owner)
+    : TAddressBindingForm(owner, kARPSpoofingPreventMgmtSpec) {}

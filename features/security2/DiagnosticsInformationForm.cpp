@@ -37,4 +37,5 @@ const MacCounterTableSpec kDiagnosticsInformationSpec{
 
 } // namespace
 
-TDiagnosticsInformationForm::TDiagnosticsInformationForm(TForm *owner) : TMacCounterTableForm(owner, kDiagnosticsInformationSpec) {}
+TDiagnosticsInformationForm::TDiagnosticsInformationForm(TForm *owner)
+    : TMacCounterTableForm(owner, kDiagnosticsInformationSpec) {}

@@ -8,7 +8,8 @@ namespace {
 
 const VnOptionPair kAclStatusPairs[] = {{1, "inactive"}, {2, "active"}, {0, nullptr}};
 const VnOptionList kAclStatusOptions(kAclStatusPairs);
-const VnOptionPair kIPMACBindingModePairs[] = {{1, "arp"}, {2, "acl"}, {3, "dhcp-snooping"}, {4, "static"}, {0, nullptr}};
+const VnOptionPair kIPMACBindingModePairs[] = {
+    {1, "arp"}, {2, "acl"}, {3, "dhcp-snooping"}, {4, "static"}, {0, nullptr}};
 const VnOptionList kIPMACBindingModeOptions(kIPMACBindingModePairs);
 
 const VnSNMPVarDesc kIpMacBindingTable[] = {

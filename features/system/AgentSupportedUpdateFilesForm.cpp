@@ -35,7 +35,8 @@ const VnSNMPVarDesc kUpdateFileEntry[] = {
     {FILE_ENTRY ".5", "File", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READWRITE},
     {FILE_ENTRY ".6", "File Locate ID", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
     {FILE_ENTRY ".7", "File Load Type", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kLoadTypeOptions},
-    {FILE_ENTRY ".8", "File Control", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kAgentSupportedUpdateFilesFileControlOptions},
+    {FILE_ENTRY ".8", "File Control", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE,
+     &kAgentSupportedUpdateFilesFileControlOptions},
     {FILE_ENTRY ".9", "File BIncrement", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE, &kTrueFalseOptions},
     {FILE_ENTRY ".10", "Multiple Image Control ID", VN_SYNTAX_INTEGER, VN_ACCESS_READWRITE},
     {FILE_ENTRY ".12", "File IPv6 Address", VN_SYNTAX_IPV6ADDRESS, VN_ACCESS_READWRITE},
@@ -44,14 +45,16 @@ const VnSNMPVarDesc kUpdateFileEntry[] = {
 // The slot's control and the switch's report of its last transfer, read
 // while a transfer runs.
 const VnSNMPVarDesc kTransferState[] = {
-    {FILE_ENTRY ".8", "File Control", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY, &kAgentSupportedUpdateFilesFileControlOptions},
+    {FILE_ENTRY ".8", "File Control", VN_SYNTAX_INTEGER, VN_ACCESS_READONLY,
+     &kAgentSupportedUpdateFilesFileControlOptions},
     {FILE_ENTRY ".11", "File Transfer Result", VN_SYNTAX_DISPLAYSTR, VN_ACCESS_READONLY},
     {nullptr},
 };
 #undef FILE_ENTRY
 
 enum AgentSupportedUpdateFilesEntry : int {
-    kIndex, kDescription, kAgentSupportedUpdateFilesAddress, kTransferType, kFileName, kLocateId, kLoadType, kControl, kBIncrement,
+    kIndex, kDescription, kAgentSupportedUpdateFilesAddress, kTransferType, kFileName, kLocateId, kLoadType,
+    kControl, kBIncrement,
     kMultipleImageId, kIpv6Address, kEntryCount
 };
 

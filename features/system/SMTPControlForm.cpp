@@ -32,7 +32,8 @@ const VnSNMPVarDesc kSmtpControl[] = {
 };
 #undef SMTP_CONTROL
 
-enum SMTPControlEntry : int { kSMTPControlStatus, kServerAddress, kServerPort, kSelfMailAddress, kSubject, kContent, kSendTest };
+enum SMTPControlEntry : int { kSMTPControlStatus, kServerAddress, kServerPort, kSelfMailAddress, kSubject, kContent,
+                             kSendTest };
 
 constexpr const char *kSMTPControlPortSpec = "%i{n0x65535l5a}";
 constexpr int kSmtpTimeout = 500; // hundredths of a second

@@ -119,7 +119,8 @@ TfrmSummerTime::RuleRow TfrmSummerTime::MakeRepeatRow(int top, const char *capti
     weekday = MakeList(this, weekdayName, kWeekdays, 64);
     hour = MakeNumberEdit(this, hourName);
     minute = MakeNumberEdit(this, minuteName);
-    RuleRow row{{box, MakeSummerTimeLabel(this, caption, 165), month, week, weekday, hour, MakeSummerTimeLabel(this, ":", 5), minute},
+    RuleRow row{{box, MakeSummerTimeLabel(this, caption, 165), month, week, weekday, hour,
+                 MakeSummerTimeLabel(this, ":", 5), minute},
                 kRepeatLefts};
     row.MoveTo(top);
     return row;
@@ -134,7 +135,9 @@ TfrmSummerTime::RuleRow TfrmSummerTime::MakeAnnualRow(int top, const char *capti
     month = MakeList(this, monthName, kMonths, 64);
     hour = MakeNumberEdit(this, hourName);
     minute = MakeNumberEdit(this, minuteName);
-    RuleRow row{{box, MakeSummerTimeLabel(this, caption, 165), day, month, hour, MakeSummerTimeLabel(this, ":", 5), minute}, kAnnualLefts};
+    RuleRow row{{box, MakeSummerTimeLabel(this, caption, 165), day, month, hour,
+                 MakeSummerTimeLabel(this, ":", 5), minute},
+                kAnnualLefts};
     row.MoveTo(top);
     return row;
 }

@@ -35,7 +35,8 @@ const VnSNMPVarDesc kSyslogServerEntry[] = {
 };
 #undef SERVER_ENTRY
 
-enum SystemLogServerEntry : int { kSystemLogServerIndex, kSystemLogServerAddress, kFacility, kSeverity, kUdpPort, kSystemLogServerState, kSystemLogServerRowStatus };
+enum SystemLogServerEntry : int { kSystemLogServerIndex, kSystemLogServerAddress, kFacility, kSeverity, kUdpPort,
+                                 kSystemLogServerState, kSystemLogServerRowStatus };
 
 constexpr const char *kCreateAndGo = "createAndGo";
 constexpr const char *kDestroy = "destroy";
@@ -229,7 +230,8 @@ void TSystemLogServerForm::Btn_AddClick() {
         FeatureWrite write(*serverRequest_);
         // Optional columns left empty keep the switch's defaults.
         write.Withhold({CBox_Facility->ItemIndex() < 0 ? kFacility : -1,
-                        CBox_Severity->ItemIndex() < 0 ? kSeverity : -1, CBox_State->ItemIndex() < 0 ? kSystemLogServerState : -1,
+                        CBox_Severity->ItemIndex() < 0 ? kSeverity : -1,
+                        CBox_State->ItemIndex() < 0 ? kSystemLogServerState : -1,
                         Ed_Port->Text().empty() ? kUdpPort : -1});
         written = write.Send();
     });

@@ -18,18 +18,24 @@ git -C "$clone" checkout -q "$(git -C "$here" rev-parse "$commit")"
 cd "$clone"
 bash tools/install-deps.sh
 command -v ccache >/dev/null && ccache -z >/dev/null
+# Seconds since $1 (nanoseconds since the epoch), with one decimal.
+elapsed() {
+  local tenths=$(( ($(date +%s%N) - $1) / 100000000 ))
+  printf '%d.%d' $((tenths / 10)) $((tenths % 10))
+}
+# Runs one phase and prints its time; a failing phase ends the run, as in CI.
 phase() {
   local name="$1"; shift
-  local t0; t0=$(date +%s.%N)
-  "$@"
-  local rc=$?
-  printf 'time-ci: %-18s %8.1f s (exit %d)\n' "$name" "$(echo "$(date +%s.%N) - $t0" | bc)" "$rc" | tee -a time-ci.log
+  local t0; t0=$(date +%s%N)
+  local rc=0
+  "$@" || rc=$?
+  printf 'time-ci: %-18s %8s s (exit %d)\n' "$name" "$(elapsed "$t0")" "$rc" | tee -a time-ci.log
   return $rc
 }
-start=$(date +%s.%N)
+start=$(date +%s%N)
 phase "plain build" make build
 phase "plain tests" make test
 phase "sanitizer build" make build-sanitize
 phase "sanitizer tests" make test-sanitize
-printf 'time-ci: %-18s %8.1f s\n' "whole run" "$(echo "$(date +%s.%N) - $start" | bc)" | tee -a time-ci.log
-command -v ccache >/dev/null && ccache -s | tee -a time-ci.log || true
+printf 'time-ci: %-18s %8s s\n' "whole run" "$(elapsed "$start")" | tee -a time-ci.log
+if command -v ccache >/dev/null; then ccache -s | tee -a time-ci.log; fi
