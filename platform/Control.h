@@ -181,6 +181,8 @@ public:
     // The widget children are placed in (the scroll area's content, the
     // form's area below the menu).
     virtual QWidget *ClientWidget() const { return Widget(); }
+    // The client area as ClientWidth and ClientHeight give it.
+    virtual QSize ClientSize() const { return ClientWidget()->size(); }
     // Lays out the children that have an alignment, in the original order:
     // top, bottom, left, right, then client.
     void Realign();

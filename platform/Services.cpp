@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
@@ -77,9 +78,14 @@ void InitializeKit(QApplication &app) {
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
         app.setStyle(style);
     // Designed geometry assumes an 8-point font at 96 pixels per inch:
-    // 11 pixels, whatever the screen's resolution.
+    // 11 pixels, whatever the screen's resolution. The family is metric
+    // compatible with the sans serif the positions were drawn with, so the
+    // designed sizes hold; the usual Debian default is about an eighth wider
+    // and cuts texts. Without it the fit pass (FitFormContent) makes room.
     QFont font = QApplication::font();
-    font.setPixelSize(11);
+    if (QFontDatabase::hasFamily(QString::fromLatin1(kInterfaceFontFamily)))
+        font.setFamily(QString::fromLatin1(kInterfaceFontFamily));
+    font.setPixelSize(kInterfacePixelSize);
     QApplication::setFont(font);
 }
 

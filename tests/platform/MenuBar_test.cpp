@@ -64,7 +64,7 @@ TEST_F(MenuBarTest, EntriesThatDoNotFitMoveToAnotherLineAboveTheClientArea) {
     EXPECT_EQ(form_.ClientWidth(), 618);
     EXPECT_EQ(form_.ClientHeight(), 125);
     EXPECT_EQ(MenuHeight(), menu_->Bar()->height());
-    EXPECT_EQ(form_.ClientWidget()->y(), menu_->Bar()->height());
+    EXPECT_EQ(form_.ClientWidget()->mapTo(&form_, QPoint(0, 0)).y(), menu_->Bar()->height());
     ExpectEveryEntryShown();
 }
 
