@@ -293,6 +293,12 @@ bool TForm::event(QEvent *event) {
         // cancel button closes on Escape as its close button would; the
         // main window, whose closing ends the module, does not.
         const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_F1 && isWindow()) {
+            bool taken = false;
+            RunGuarded([&] { taken = kit_detail::RequestHelp(*this); });
+            if (taken)
+                return true;
+        }
         const bool cancel = key == Qt::Key_Escape;
         if (cancel || key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (TButton *button = KeyButton(this, cancel)) {

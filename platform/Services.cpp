@@ -20,6 +20,7 @@ struct KitState {
     TForm *mainForm = nullptr;
     std::shared_ptr<MessageService> messages;
     ModalShowHook modalHook;
+    HelpRequestHook helpHook;
     BeepHook beepHook;
     std::vector<TForm *> modalForms;
 };
@@ -134,6 +135,12 @@ int ScriptedMessageService::Ask(const MessageRequest &request) {
     return request.buttons == mbYesNo || request.buttons == mbYesNoCancel ? mrYes : mrOk;
 }
 
+HelpRequestHook SetHelpRequestHook(HelpRequestHook hook) {
+    auto previous = std::move(State().helpHook);
+    State().helpHook = std::move(hook);
+    return previous;
+}
+
 ModalShowHook SetModalShowHook(ModalShowHook hook) {
     auto previous = std::move(State().modalHook);
     State().modalHook = std::move(hook);
@@ -146,6 +153,15 @@ TForm *ActiveModalForm() { return State().modalForms.empty() ? nullptr : State()
 namespace kit_detail {
 void EnterModal(TForm *form) { State().modalForms.push_back(form); }
 void LeaveModal(TForm *form) { std::erase(State().modalForms, form); }
+bool RequestHelp(TForm &window) {
+    if (!State().helpHook)
+        return false;
+    // The hook may replace itself while it runs.
+    HelpRequestHook hook = State().helpHook;
+    hook(window);
+    return true;
+}
+
 void RunModalShowHook(TForm &form) {
     if (State().modalHook)
         State().modalHook(form);

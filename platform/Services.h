@@ -125,9 +125,17 @@ BeepHook SetBeepHook(BeepHook hook);
 // missing or no viewer takes it.
 bool OpenHelpFile(const std::string &path);
 
+// F1 in a window asks for that window's help: the hook gets the window
+// (the top-level form the key was pressed in). Without a hook F1 does
+// nothing. Returns the previous hook.
+using HelpRequestHook = std::function<void(TForm &window)>;
+HelpRequestHook SetHelpRequestHook(HelpRequestHook hook);
+
 // ---- internal, for Form.cpp ----------------------------------------------
 namespace kit_detail {
 void EnterModal(TForm *form);
 void LeaveModal(TForm *form);
 void RunModalShowHook(TForm &form);
+// True when a help hook took the request.
+bool RequestHelp(TForm &window);
 } // namespace kit_detail
