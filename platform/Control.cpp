@@ -368,7 +368,7 @@ void TWinControl::Realign() {
     if (client->property("kxtRealigning").toBool())
         return;
     client->setProperty("kxtRealigning", true);
-    QRect rest = client->rect();
+    QRect rest = AlignArea();
     const auto controls = Controls();
     for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
         for (TControl *c : controls) {

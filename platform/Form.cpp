@@ -103,8 +103,8 @@ TForm::~TForm() {
 std::string TForm::Caption() const { return FromQ(windowTitle()); }
 void TForm::SetCaption(const std::string &caption) { setWindowTitle(ToQ(caption)); }
 
-void TForm::SetClientWidth(int width) { SetClientSize(width, ClientHeight()); }
-void TForm::SetClientHeight(int height) { SetClientSize(ClientWidth(), height); }
+void TForm::SetClientWidth(int width) { SetClientSize(width, design_.height()); }
+void TForm::SetClientHeight(int height) { SetClientSize(design_.width(), height); }
 
 void TForm::SetClientSize(int width, int height) {
     design_ = QSize(std::max(0, width), std::max(0, height));
@@ -116,7 +116,19 @@ void TForm::SetClientLimit(int width, int height) {
     ResizeFrame(LimitedClient());
 }
 
-QSize TForm::LimitedClient() const { return Bounded(design_, limit_); }
+QSize TForm::LimitedClient() const { return ShownWithin(limit_); }
+
+QSize TForm::ShownWithin(QSize bound) const {
+    QSize shown = Bounded(design_, bound);
+    // A window that scrolls one way widens (or heightens) by the scroll
+    // bar where it may, so it does not scroll the other way for that bar.
+    const int bar = scroller_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (shown.height() < design_.height() && shown.width() == design_.width())
+        shown = Bounded(QSize(shown.width() + bar, shown.height()), bound);
+    else if (shown.width() < design_.width() && shown.height() == design_.height())
+        shown = Bounded(QSize(shown.width(), shown.height() + bar), bound);
+    return shown;
+}
 
 QSize TForm::ClientSize() const { return isWindow() ? Bounded(client_->size(), limit_) : client_->size(); }
 
@@ -132,10 +144,13 @@ void TForm::ResizeFrame(QSize client) {
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
-    // Code that sizes the window sizes its design (a move alone keeps it);
-    // the limit still holds.
-    if (width != this->width() || height != this->height())
-        design_ = QSize(std::max(0, width), std::max(0, height - menuHeight_));
+    // Code that sizes the window sizes its design; a size it passes on as
+    // the window shows it (SetWidth keeps the height, a move keeps both)
+    // keeps the design, which the window may show cut by the screen.
+    if (width != this->width())
+        design_.setWidth(std::max(0, width));
+    if (height != this->height())
+        design_.setHeight(std::max(0, height - menuHeight_));
     const QSize client = LimitedClient();
     TControl::SetBounds(left, top, client.width(), client.height() + menuHeight_);
 }
@@ -248,13 +263,14 @@ void TForm::PrepareFirstShow() {
     design_ = needed;
     // A window larger than the screen's available area shows what fits and
     // scrolls the rest.
-    QSize shown = LimitedClient();
+    QSize bound = limit_;
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QSize available = screen->availableGeometry().size();
-        shown = Bounded(shown, QSize(available.width() - kFrameAllowanceWidth,
-                                     available.height() - kFrameAllowanceHeight - MenuHeightFor(shown.width())));
+        bound = Bounded(QSize(available.width() - kFrameAllowanceWidth,
+                              available.height() - kFrameAllowanceHeight - MenuHeightFor(design_.width())),
+                        limit_);
     }
-    ResizeFrame(shown);
+    ResizeFrame(ShownWithin(bound));
 }
 
 void TForm::ShowForm() {

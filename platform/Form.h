@@ -127,6 +127,9 @@ private:
     void PrepareFirstShow();
     void ResizeFrame(QSize client);
     QSize LimitedClient() const;
+    // The client size the window shows of its design within a bound (0 in a
+    // direction: none).
+    QSize ShownWithin(QSize bound) const;
     bool RunCloseSequence(TCloseAction defaultAction);
 
     TForm *owner_;

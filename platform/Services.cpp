@@ -163,8 +163,9 @@ bool RequestHelp(TForm &window) {
 }
 
 void RunModalShowHook(TForm &form) {
-    if (State().modalHook)
-        State().modalHook(form);
+    // A copy: the hook may replace itself while it runs.
+    if (ModalShowHook hook = State().modalHook)
+        hook(form);
 }
 } // namespace kit_detail
 

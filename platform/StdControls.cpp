@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTextBlock>
 #include <QToolTip>
@@ -521,7 +522,17 @@ TGroupBox::TGroupBox(TWinControl *parent, const std::string &name) : QGroupBox(C
 }
 
 std::string TGroupBox::Caption() const { return FromQ(title()); }
-void TGroupBox::SetCaption(const std::string &caption) { setTitle(ToQ(caption)); }
+void TGroupBox::SetCaption(const std::string &caption) {
+    setTitle(ToQ(caption));
+    Realign();
+}
+
+QRect TGroupBox::AlignArea() const {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    // A small inset keeps aligned children off the frame line.
+    return style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this).adjusted(2, 2, -2, -2);
+}
 
 // ---- TButton, TBitBtn -----------------------------------------------------------
 

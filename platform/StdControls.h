@@ -219,6 +219,8 @@ public:
     explicit TGroupBox(TWinControl *parent, const std::string &name = {});
     std::string Caption() const;
     void SetCaption(const std::string &caption);
+    // Aligned children stay inside the frame and below the caption.
+    QRect AlignArea() const override;
 };
 
 class TButton : public QPushButton, public TControl {

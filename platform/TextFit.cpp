@@ -23,8 +23,8 @@ namespace text_fit {
 namespace {
 
 // Pixels kept free between a grown control and its neighbour, and inside
-// its container's edge.
-constexpr int kGap = 3;
+// its container's edge. A text's advance already ends in blank space.
+constexpr int kGap = 1;
 // Longest text an edit is widened for: an IPv6 address in full.
 constexpr int kLongestDesignedEdit = 39;
 // Space a group box's title keeps from the frame on either side.
@@ -215,6 +215,8 @@ int RoomLeft(const QWidget &widget) {
 bool FitControl(QWidget &widget) {
     if (!Placeable(widget))
         return false;
+    if (auto *label = qobject_cast<QLabel *>(&widget); label && (label->wordWrap() || label->textFormat() != Qt::PlainText))
+        return false; // a text laid out in lines (or a picture) keeps its box
     const bool labelLike = qobject_cast<QLabel *>(&widget) || qobject_cast<QCheckBox *>(&widget);
     int needed = NeededWidth(widget);
     const bool isEdit = dynamic_cast<TEdit *>(&widget) != nullptr;
@@ -239,12 +241,14 @@ bool FitControl(QWidget &widget) {
     }
     const int room = RoomRight(widget) - left;
     int target = width;
-    // A label or check box that covers its neighbour gives the room back,
-    // as long as its text keeps fitting.
-    if (labelLike && target > room && needed <= room)
-        target = std::max(room, needed);
-    if (needed > target)
+    if (labelLike) {
+        // A label or check box grows to its text where there is room, and
+        // one that covers its neighbour gives the room back (what then
+        // does not fit is elided).
+        target = std::min(std::max(needed, width), std::max(room, 1));
+    } else if (needed > target) {
         target = std::min(needed, std::max(room, width));
+    }
     return ApplyWidth(widget, left, target);
 }
 

@@ -62,6 +62,8 @@ TIGMPMulticastVLANGroupAddForm::TIGMPMulticastVLANGroupAddForm(TIGMPMulticastVla
     btnClose->SetCaption("Close");
     btnClose->SetBounds(176, 144, 75, 25);
     btnClose->OnClick = [this] { Close(); };
+    btnAdd->SetDefault(true);
+    btnClose->SetCancel(true);
     OnActivate = [this] { Activated(); };
 }
 

@@ -7,12 +7,15 @@
 #include "platform/ListView.h"
 #include "platform/ListViewExport.h"
 #include "platform/Menus.h"
+#include "platform/LayoutAudit.h"
 #include "platform/StdControls.h"
 #include "shell/MainForm.h"
 #include "catalogue/Catalogue.h"
 #include "shell/script/CatalogueJson.h"
 #include "shell/script/ScriptControls.h"
 #include "shell/script/ScriptText.h"
+#include "shell/script/TourReport.h"
+#include "shell/script/WindowTour.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -245,6 +248,8 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"dump-catalogue", 1, 1, &ScriptRunner::DumpCatalogue},
     {"export-list", 2, 2, &ScriptRunner::ExportList},
     {"expect-clipboard", 1, 1, &ScriptRunner::ExpectClipboard},
+    {"layout-check", 0, 0, &ScriptRunner::LayoutCheck},
+    {"tour", 0, 1, &ScriptRunner::Tour},
 };
 
 std::vector<ScriptLine> ParseScript(const std::string &text) {
@@ -688,6 +693,33 @@ void ScriptRunner::Screenshot(const std::vector<std::string> &args) {
     if (!SaveScreenshot(ActiveWindow(), args[0]))
         throw ScriptFailure("cannot write " + Quoted(args[0]));
     out_ << "screenshot " << QFileInfo(ToQ(args[0])).absoluteFilePath().toStdString() << std::endl;
+}
+
+void ScriptRunner::LayoutCheck(const std::vector<std::string> &) {
+    const auto problems = AuditLayout(ActiveWindow());
+    if (problems.empty())
+        return;
+    out_ << DescribeProblems(problems);
+    throw ScriptFailure(std::to_string(problems.size()) + " layout problems in " + Quoted(ActiveWindow().Caption()));
+}
+
+void ScriptRunner::Tour(const std::vector<std::string> &args) {
+    if (ActiveModalForm())
+        throw ScriptFailure("the tour starts from the main window, not from a modal window");
+    TForm *main = MainForm();
+    if (!main)
+        throw ScriptFailure("the module's main window is not open");
+    TourReport report(out_, args.empty() ? std::string() : args[0]);
+    WindowTour tour(*main, [&](const TourPath &path, TForm &window) { report.Visit(path, window); });
+    const std::vector<std::string> missed = tour.Run();
+    report.WriteIndex(missed);
+    for (const std::string &line : missed)
+        out_ << "missed " << line << std::endl;
+    out_ << "tour: " << report.Windows() << " windows, " << report.Problems() << " layout problems in "
+         << report.WindowsWithProblems() << " windows, " << missed.size() << " not shown" << std::endl;
+    if (report.Problems() > 0 || !missed.empty())
+        throw ScriptFailure("the tour found " + std::to_string(report.Problems()) + " layout problems and " +
+                            std::to_string(missed.size()) + " windows not shown");
 }
 
 void ScriptRunner::DumpCatalogue(const std::vector<std::string> &args) {

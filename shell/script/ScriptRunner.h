@@ -113,6 +113,8 @@ private:
     void DumpCatalogue(const std::vector<std::string> &args);
     void ExportList(const std::vector<std::string> &args);
     void ExpectClipboard(const std::vector<std::string> &args);
+    void LayoutCheck(const std::vector<std::string> &args);
+    void Tour(const std::vector<std::string> &args);
 
     std::vector<ScriptLine> lines_;
     std::ostream &out_;

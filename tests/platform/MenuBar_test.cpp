@@ -70,8 +70,9 @@ TEST_F(MenuBarTest, EntriesThatDoNotFitMoveToAnotherLineAboveTheClientArea) {
 
 TEST_F(MenuBarTest, TheOuterHeightFollowsTheLinesAndTheClientAreaKeepsItsSize) {
     AddEntries(kEntries);
-    form_.SetClientSize(2000, 125);
     form_.ShowForm();
+    // Sized after the first show, which fits a window to the screen.
+    form_.SetClientSize(2000, 125);
     EXPECT_EQ(menu_->Bar()->LineCount(), 1);
     const int oneLine = MenuHeight();
 
