@@ -89,6 +89,25 @@ void PressKey(TControl &control, int key, TShiftState shift) {
     ProcessMessages();
 }
 
+void PressFocusedKey(TForm &window, int key, TShiftState shift) {
+    QWidget *target = QApplication::focusWidget();
+    if (!target || target->window() != &window)
+        target = &window;
+    QString text;
+    if (key == Qt::Key_Backspace)
+        text = QStringLiteral("\b");
+    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        text = QStringLiteral("\r");
+    else if (key == Qt::Key_Escape)
+        text = QString(QChar(27));
+    else if (key == Qt::Key_Space)
+        text = QStringLiteral(" ");
+    else if (key > 0x20 && key < 0x7f && !(shift & (ssCtrl | ssAlt)))
+        text = (shift & ssShift) ? QString(QChar(key)) : QString(QChar(key)).toLower();
+    SendKey(target, key, ModifiersOf(shift), text);
+    ProcessMessages();
+}
+
 bool ClickControl(TControl &control) {
     QWidget *widget = control.Widget();
     if (!widget->isVisible() || !widget->isEnabled())

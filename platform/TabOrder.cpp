@@ -15,6 +15,19 @@ namespace {
 // label, its edit and its button within a few pixels, not exactly.
 constexpr int kRowTolerance = 8;
 
+// Aligned bars come where a reader meets them: a top bar first, a left
+// column before the content, the content (placed controls and the client
+// fill) in rows, then a right-hand button column, then a bottom bar.
+int AlignRank(const QWidget *widget) {
+    switch (ControlOf(const_cast<QWidget *>(widget))->Align()) {
+    case alTop: return 0;
+    case alLeft: return 1;
+    case alRight: return 3;
+    case alBottom: return 4;
+    default: return 2;
+    }
+}
+
 // The kit's controls placed directly in `client`, in reading order.
 std::vector<QWidget *> ChildrenInReadingOrder(const QWidget &client) {
     std::vector<QWidget *> children;
@@ -23,13 +36,16 @@ std::vector<QWidget *> ChildrenInReadingOrder(const QWidget &client) {
         if (widget && !widget->isWindow() && ControlOf(widget))
             children.push_back(widget);
     }
-    std::stable_sort(children.begin(), children.end(),
-                     [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
+    std::stable_sort(children.begin(), children.end(), [](const QWidget *a, const QWidget *b) {
+        const int rankA = AlignRank(a), rankB = AlignRank(b);
+        return rankA != rankB ? rankA < rankB : a->y() < b->y();
+    });
     std::vector<QWidget *> ordered;
     for (std::size_t first = 0; first < children.size();) {
         const int rowTop = children[first]->y();
+        const int rank = AlignRank(children[first]);
         std::size_t end = first + 1;
-        while (end < children.size() && children[end]->y() < rowTop + kRowTolerance)
+        while (end < children.size() && AlignRank(children[end]) == rank && children[end]->y() < rowTop + kRowTolerance)
             ++end;
         std::stable_sort(children.begin() + static_cast<std::ptrdiff_t>(first),
                          children.begin() + static_cast<std::ptrdiff_t>(end),

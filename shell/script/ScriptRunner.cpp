@@ -226,6 +226,7 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"select", 2, 2, &ScriptRunner::Select},
     {"double-click", 2, 2, &ScriptRunner::DoubleClick},
     {"key", 2, 2, &ScriptRunner::Key},
+    {"press", 1, 1, &ScriptRunner::Press},
     {"expect", 2, 2, &ScriptRunner::Expect},
     {"expect-cell", 4, 4, &ScriptRunner::ExpectCell},
     {"expect-caption", 1, 1, &ScriptRunner::ExpectCaption},
@@ -534,6 +535,13 @@ void ScriptRunner::Key(const std::vector<std::string> &args) {
     TShiftState shift = 0;
     ParseKey(args[1], key, shift);
     PressKey(control, key, shift);
+}
+
+void ScriptRunner::Press(const std::vector<std::string> &args) {
+    int key = 0;
+    TShiftState shift = 0;
+    ParseKey(args[0], key, shift);
+    PressFocusedKey(ActiveWindow(), key, shift);
 }
 
 void ScriptRunner::Expect(const std::vector<std::string> &args) {

@@ -91,6 +91,7 @@ private:
     void Select(const std::vector<std::string> &args);
     void DoubleClick(const std::vector<std::string> &args);
     void Key(const std::vector<std::string> &args);
+    void Press(const std::vector<std::string> &args);
     void Expect(const std::vector<std::string> &args);
     void ExpectCell(const std::vector<std::string> &args);
     void ExpectCaption(const std::vector<std::string> &args);
