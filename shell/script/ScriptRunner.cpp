@@ -14,6 +14,7 @@
 #include "shell/script/ScriptControls.h"
 #include "shell/script/ScriptText.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -245,6 +246,7 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"dump-catalogue", 1, 1, &ScriptRunner::DumpCatalogue},
     {"export-list", 2, 2, &ScriptRunner::ExportList},
     {"expect-clipboard", 1, 1, &ScriptRunner::ExpectClipboard},
+    {"window", 0, 1, &ScriptRunner::Window},
 };
 
 std::vector<ScriptLine> ParseScript(const std::string &text) {
@@ -369,6 +371,9 @@ void ScriptRunner::CloseModalWindows() {
 }
 
 TForm &ScriptRunner::ActiveWindow() const {
+    // A window chosen with `window` counts while it is open.
+    if (chosenWindow_ && chosenWindow_->isVisible())
+        return *chosenWindow_;
     if (TForm *modal = ActiveModalForm())
         return *modal;
     if (mainForm_ && mainForm_->isVisible())
@@ -719,6 +724,20 @@ void ScriptRunner::ExportList(const std::vector<std::string> &args) {
         throw ScriptFailure("cannot write " + Quoted(args[1]) + ": " + error);
     out_ << "export-list " << QFileInfo(ToQ(args[1])).absoluteFilePath().toStdString() << " " << view->ItemCount()
          << " rows" << std::endl;
+}
+
+void ScriptRunner::Window(const std::vector<std::string> &args) {
+    chosenWindow_.clear();
+    if (args.empty())
+        return;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *form = dynamic_cast<TForm *>(widget);
+        if (form && form->isVisible() && form->objectName() == ToQ(args[0])) {
+            chosenWindow_ = form;
+            return;
+        }
+    }
+    throw ScriptFailure("no open window " + Quoted(args[0]));
 }
 
 void ScriptRunner::ExpectClipboard(const std::vector<std::string> &args) {
