@@ -42,7 +42,7 @@ TManualView::TManualView(TWinControl *parent, const std::string &name)
 THelpForm::THelpForm(std::unique_ptr<Manual> manual) : TForm(nullptr, "HelpForm"), manual_(std::move(manual)) {
     SetCaption(std::string(kHelpTitle) + ": " + deviceAddressText);
     SetPosition(poScreenCenter);
-    SetClientSize(920, 620);
+    SetClientSize(1000, 640);
     CreateControls();
     // F1 in this window explains this window.
     SetHelpPlace(*this, PlaceOfMenuPath({"Help", "Help"}));
@@ -75,10 +75,16 @@ THelpForm::THelpForm(std::unique_ptr<Manual> manual) : TForm(nullptr, "HelpForm"
     OpenPlace({kManualContentsPage, {}});
 }
 
+THelpForm::~THelpForm() {
+    // The view shows pages the manual owns, and the manual goes before the
+    // window's controls: the view must not outlive the page it shows.
+    delete HelpText;
+}
+
 void THelpForm::CreateControls() {
     Panel_Search = new TPanel(this, "Panel_Search");
     Panel_Search->SetBevelOuter(bvNone);
-    Panel_Search->SetBounds(0, 0, 920, 33);
+    Panel_Search->SetBounds(0, 0, 1000, 33);
     Panel_Search->SetAlign(alTop);
 
     Label_Search = new TLabel(Panel_Search, "Label_Search");
@@ -99,7 +105,7 @@ void THelpForm::CreateControls() {
 
     Panel_Navigation = new TPanel(this, "Panel_Navigation");
     Panel_Navigation->SetBevelOuter(bvNone);
-    Panel_Navigation->SetBounds(0, 33, 300, 568);
+    Panel_Navigation->SetBounds(0, 33, 300, 588);
     Panel_Navigation->SetAlign(alLeft);
 
     LV_Contents = new TListView(Panel_Navigation, "LV_Contents");
@@ -218,7 +224,8 @@ void THelpForm::ScrollToBlock(int blockNumber) {
 
 void THelpForm::Button_SearchClick() {
     const std::string query = ED_Search->Text();
-    hits_ = manual_->Search(query);
+    ManualSearch found = manual_->Search(query);
+    hits_ = std::move(found.hits);
     LV_Results->BeginUpdate();
     LV_Results->ClearItems();
     std::vector<std::string> pages;
@@ -230,14 +237,18 @@ void THelpForm::Button_SearchClick() {
             pages.push_back(hit.page);
     }
     LV_Results->EndUpdate();
+    std::string status;
     if (QString::fromStdString(query).trimmed().isEmpty())
-        ShowStatus("Type the words to find.");
+        status = "Type the words to find.";
     else if (hits_.empty())
-        ShowStatus("Nothing found for " + Quoted(query) + ".");
+        status = "Nothing found for " + Quoted(query) + ".";
     else
-        ShowStatus(std::to_string(hits_.size()) + (hits_.size() == 1 ? " place" : " places") + " on " +
-                   std::to_string(pages.size()) + (pages.size() == 1 ? " page" : " pages") + " for " +
-                   Quoted(query) + ".");
+        status = std::to_string(hits_.size()) + (hits_.size() == 1 ? " place" : " places") + " on " +
+                 std::to_string(pages.size()) + (pages.size() == 1 ? " page" : " pages") + " for " + Quoted(query) +
+                 ".";
+    for (const std::string &error : found.errors)
+        status += " " + error;
+    ShowStatus(status);
 }
 
 void THelpForm::OpenHit(const ManualHit &hit) {

@@ -27,8 +27,8 @@ class TStatusBar;
 inline constexpr const char *kHelpTitle = "Help";
 
 // The page view: a read-only rich text view that the kit aligns, tabs to
-// and finds by name like its own controls. Tab leaves it (links are reached
-// with the mouse or through the contents), so it is no keyboard trap.
+// and finds by name like its own controls. Tab walks the page's links and
+// then leaves the view; it never types a tab into the page.
 class TManualView : public QTextBrowser, public TControl {
     Q_OBJECT
 public:
@@ -41,6 +41,7 @@ public:
     // The window reads the manual it is given. It is a top-level window of
     // its own: its maker keeps it.
     explicit THelpForm(std::unique_ptr<Manual> manual);
+    ~THelpForm() override;
 
     TPanel *Panel_Search;
     TLabel *Label_Search;

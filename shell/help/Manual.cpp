@@ -35,6 +35,20 @@ std::string Excerpt(const QString &text, int at, int length) {
     return excerpt.toStdString();
 }
 
+// The title is the page's first line; the rest waits until the page is
+// opened or searched. A page that cannot be read keeps its file name as
+// its title: opening it tells why (Document raises), and the other pages
+// stay usable.
+std::string TitleOfPage(const std::string &path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::filesystem::path(path).filename().string();
+    const QString firstLine = QString::fromUtf8(file.readLine()).trimmed();
+    if (!firstLine.startsWith(QLatin1String("# ")))
+        return std::filesystem::path(path).filename().string();
+    return HeadingText(firstLine.mid(2)).toStdString();
+}
+
 } // namespace
 
 QString ReadManualFile(const std::string &path) {
@@ -68,13 +82,7 @@ Manual::Manual(std::string directory) : directory_(std::move(directory)) {
     for (const std::string &file : LinkedPages(contents)) {
         if (file == kManualContentsPage)
             continue;
-        // The title is the page's first line; the rest waits until the
-        // page is opened or searched.
-        const QString text = ReadManualFile(FileName(directory_, file));
-        const QString firstLine = text.section(QLatin1Char('\n'), 0, 0);
-        std::string title = firstLine.startsWith(QLatin1String("# ")) ? HeadingText(firstLine.mid(2)).toStdString()
-                                                                        : file;
-        pages_.push_back({file, std::move(title)});
+        pages_.push_back({file, TitleOfPage(FileName(directory_, file))});
     }
 }
 
@@ -94,13 +102,20 @@ QTextDocument &Manual::Document(const std::string &file) {
     return *document;
 }
 
-std::vector<ManualHit> Manual::Search(const std::string &query) {
+ManualSearch Manual::Search(const std::string &query) {
     const QStringList words = QueryWords(query);
-    std::vector<ManualHit> hits;
+    ManualSearch found;
     if (words.isEmpty())
-        return hits;
+        return found;
     for (const Page &page : pages_) {
-        const QTextDocument &document = Document(page.file);
+        const QTextDocument *readable = nullptr;
+        try {
+            readable = &Document(page.file);
+        } catch (const std::runtime_error &error) {
+            found.errors.push_back(error.what());
+            continue;
+        }
+        const QTextDocument &document = *readable;
         std::vector<std::string> section;
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
             FollowHeading(section, block);
@@ -110,9 +125,9 @@ std::vector<ManualHit> Manual::Search(const std::string &query) {
                 continue;
             const int at = static_cast<int>(lower.indexOf(words.front()));
             const int length = static_cast<int>(words.front().size());
-            hits.push_back({page.file, page.title, section, block.position() + at,
-                            length, Excerpt(text, at, length)});
+            found.hits.push_back({page.file, page.title, section, block.position() + at, length,
+                                  Excerpt(text, at, length)});
         }
     }
-    return hits;
+    return found;
 }

@@ -22,6 +22,12 @@ struct ManualHit {
     std::string excerpt;              // the paragraph's text around it
 };
 
+// What a search found, and the pages it could not read (their errors).
+struct ManualSearch {
+    std::vector<ManualHit> hits;
+    std::vector<std::string> errors;
+};
+
 class Manual {
 public:
     struct Page {
@@ -31,7 +37,8 @@ public:
 
     // Reads the contents page of `directory` for the list of pages. Raises
     // std::runtime_error naming the file and the system's reason when the
-    // contents page cannot be read.
+    // contents page cannot be read; a linked page that cannot be read is
+    // listed under its file name and raises when it is opened.
     explicit Manual(std::string directory);
     ~Manual();
     Manual(const Manual &) = delete;
@@ -48,8 +55,9 @@ public:
     QTextDocument &Document(const std::string &file);
 
     // The paragraphs and headings of all pages that hold every word of
-    // `query` (blanks separate words; case does not count), in page order.
-    std::vector<ManualHit> Search(const std::string &query);
+    // `query` (blanks separate words; case does not count), in page order;
+    // a page that cannot be read is left out and its error kept.
+    ManualSearch Search(const std::string &query);
 
 private:
     std::string directory_;

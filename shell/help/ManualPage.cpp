@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QTextBlock>
+#include <QTextList>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -37,11 +38,33 @@ void LeaveOut(QTextDocument &page, const PictureSpan &span) {
     cursor.setPosition(span.position);
     cursor.setPosition(span.position + span.length, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
-    // The paragraph held only the picture: it goes too, or an empty line
-    // would stand where the picture was.
-    if (cursor.block().text().trimmed().isEmpty() && page.blockCount() > 1) {
-        cursor.select(QTextCursor::BlockUnderCursor);
-        cursor.removeSelectedText();
+    // The paragraph held only the picture: it goes too (joined to the one
+    // before it), or an empty line would stand where the picture was.
+    const QTextBlock block = cursor.block();
+    if (block.text().trimmed().isEmpty() && block.previous().isValid()) {
+        cursor.setPosition(block.position());
+        cursor.deletePreviousChar();
+    }
+}
+
+// Room around paragraphs and headings, in pixels: the Markdown reader sets
+// none, and a page of a hundred sections reads as one block without it.
+constexpr qreal kParagraphSpace = 6;
+constexpr qreal kListItemSpace = 2;
+constexpr qreal kHeadingSpaceAbove = 10;
+
+void SpaceBlocks(QTextDocument &page) {
+    QTextCursor cursor(&page);
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format;
+        if (block.blockFormat().headingLevel() > 0) {
+            format.setTopMargin(kHeadingSpaceAbove);
+            format.setBottomMargin(kListItemSpace);
+        } else {
+            format.setBottomMargin(block.textList() ? kListItemSpace : kParagraphSpace);
+        }
+        cursor.setPosition(block.position());
+        cursor.mergeBlockFormat(format);
     }
 }
 
@@ -69,6 +92,7 @@ std::unique_ptr<QTextDocument> RenderManualPage(const QString &markdown, const P
         page->addResource(QTextDocument::ImageResource, QUrl(it->name), picture);
         ScaleDownWide(*page, *it, picture);
     }
+    SpaceBlocks(*page);
     return page;
 }
 
