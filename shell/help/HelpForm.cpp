@@ -28,6 +28,14 @@ std::string Joined(const std::string &first, const std::vector<std::string> &res
 
 std::string Quoted(const std::string &text) { return "\"" + text + "\""; }
 
+// A panel that only holds other controls: no bevel, aligned.
+TPanel *HoldingPanel(TWinControl *parent, const std::string &name, TAlign align) {
+    auto *panel = new TPanel(parent, name);
+    panel->SetBevelOuter(bvNone);
+    panel->SetAlign(align);
+    return panel;
+}
+
 } // namespace
 
 TManualView::TManualView(TWinControl *parent, const std::string &name)
@@ -82,10 +90,8 @@ THelpForm::~THelpForm() {
 }
 
 void THelpForm::CreateControls() {
-    Panel_Search = new TPanel(this, "Panel_Search");
-    Panel_Search->SetBevelOuter(bvNone);
-    Panel_Search->SetBounds(0, 0, 1000, 33);
-    Panel_Search->SetAlign(alTop);
+    Panel_Search = HoldingPanel(this, "Panel_Search", alTop);
+    Panel_Search->SetHeight(33);
 
     Label_Search = new TLabel(Panel_Search, "Label_Search");
     Label_Search->SetCaption("Find in the manual:");
@@ -103,10 +109,8 @@ void THelpForm::CreateControls() {
     StatusBar = new TStatusBar(this, "StatusBar");
     StatusBar->SetSimplePanel(true);
 
-    Panel_Navigation = new TPanel(this, "Panel_Navigation");
-    Panel_Navigation->SetBevelOuter(bvNone);
-    Panel_Navigation->SetBounds(0, 33, 300, 588);
-    Panel_Navigation->SetAlign(alLeft);
+    Panel_Navigation = HoldingPanel(this, "Panel_Navigation", alLeft);
+    Panel_Navigation->SetWidth(300);
 
     LV_Contents = new TListView(Panel_Navigation, "LV_Contents");
     LV_Contents->SetBounds(0, 0, 300, 240);
@@ -121,9 +125,7 @@ void THelpForm::CreateControls() {
     Splitter_Pages = new TSplitter(this, "Splitter_Pages");
     Splitter_Pages->SetMinSize(150);
 
-    Panel_Page = new TPanel(this, "Panel_Page");
-    Panel_Page->SetBevelOuter(bvNone);
-    Panel_Page->SetAlign(alClient);
+    Panel_Page = HoldingPanel(this, "Panel_Page", alClient);
 
     Label_Place = new TLabel(Panel_Page, "Label_Place");
     Label_Place->SetBounds(0, 0, 600, 22);

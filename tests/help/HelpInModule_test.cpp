@@ -11,12 +11,17 @@ namespace {
 
 using kxt::test::ModuleRun;
 
-#define ASSERT_SWITCH_RUNNING(run) ASSERT_TRUE((run).agent().running()) << (run).agent().failure()
+// Runs the script in the module against a switch of its own; the script's
+// checks are the test's.
+void ExpectScriptHolds(const char *script) {
+    ModuleRun run;
+    ASSERT_TRUE(run.agent().running()) << run.agent().failure();
+    const auto result = run.Run(script);
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+}
 
 TEST(HelpInModule, HelpMenuOpensTheContentsAndF1InTheMainWindowItsPage) {
-    ModuleRun run;
-    ASSERT_SWITCH_RUNNING(run);
-    const auto result = run.Run(R"script(
+    ExpectScriptHolds(R"script(
 menu "Help" "Help"
 window HelpForm
 expect-caption "Help: 127.0.0.1"
@@ -33,13 +38,10 @@ expect Label_Place "Main window"
 expect LV_Contents "Main window"
 close
 )script");
-    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
 TEST(HelpInModule, F1InAFeatureWindowOpensItsSection) {
-    ModuleRun run;
-    ASSERT_SWITCH_RUNNING(run);
-    const auto result = run.Run(R"script(
+    ExpectScriptHolds(R"script(
 menu "VLAN" "802.1Q" "802.1Q VLAN " "Static Table"
   wait-idle
   key LV_dot1qVlanStaticEntry F1
@@ -50,13 +52,10 @@ menu "VLAN" "802.1Q" "802.1Q VLAN " "Static Table"
   expect-caption "VLAN Static: 127.0.0.1"
   close
 )script");
-    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
 TEST(HelpInModule, F1InAGeneratedTableAndItsAddDialogOpensTheTablesSection) {
-    ModuleRun run;
-    ASSERT_SWITCH_RUNNING(run);
-    const auto result = run.Run(R"script(
+    ExpectScriptHolds(R"script(
 menu "Basic Configuration" "Agent Management" "Trusted Host" "Trusted Host Table"
   wait-idle
   key LV_Table F1
@@ -81,7 +80,6 @@ menu "Basic Configuration" "Agent Management" "Trusted Host" "Trusted Host Table
     close
   close
 )script");
-    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
 } // namespace
