@@ -17,6 +17,7 @@
 #include "shell/script/TourReport.h"
 #include "shell/script/WindowTour.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -251,6 +252,7 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"expect-clipboard", 1, 1, &ScriptRunner::ExpectClipboard},
     {"layout-check", 0, 0, &ScriptRunner::LayoutCheck},
     {"tour", 0, 1, &ScriptRunner::Tour},
+    {"window", 0, 1, &ScriptRunner::Window},
 };
 
 std::vector<ScriptLine> ParseScript(const std::string &text) {
@@ -375,6 +377,9 @@ void ScriptRunner::CloseModalWindows() {
 }
 
 TForm &ScriptRunner::ActiveWindow() const {
+    // A window chosen with `window` counts while it is open.
+    if (chosenWindow_ && chosenWindow_->isVisible())
+        return *chosenWindow_;
     if (TForm *modal = ActiveModalForm())
         return *modal;
     if (mainForm_ && mainForm_->isVisible())
@@ -759,6 +764,20 @@ void ScriptRunner::ExportList(const std::vector<std::string> &args) {
         throw ScriptFailure("cannot write " + Quoted(args[1]) + ": " + error);
     out_ << "export-list " << QFileInfo(ToQ(args[1])).absoluteFilePath().toStdString() << " " << view->ItemCount()
          << " rows" << std::endl;
+}
+
+void ScriptRunner::Window(const std::vector<std::string> &args) {
+    chosenWindow_.clear();
+    if (args.empty())
+        return;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *form = dynamic_cast<TForm *>(widget);
+        if (form && form->isVisible() && form->objectName() == ToQ(args[0])) {
+            chosenWindow_ = form;
+            return;
+        }
+    }
+    throw ScriptFailure("no open window " + Quoted(args[0]));
 }
 
 void ScriptRunner::ExpectClipboard(const std::vector<std::string> &args) {

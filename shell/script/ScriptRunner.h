@@ -116,6 +116,7 @@ private:
     void ExpectClipboard(const std::vector<std::string> &args);
     void LayoutCheck(const std::vector<std::string> &args);
     void Tour(const std::vector<std::string> &args);
+    void Window(const std::vector<std::string> &args);
 
     std::vector<ScriptLine> lines_;
     std::ostream &out_;
@@ -126,6 +127,9 @@ private:
     // Beeps since the last beep check.
     int beeps_ = 0;
     QPointer<TForm> mainForm_;
+    // The window the lines act on while it is open, when a script chose
+    // one that is not modal (`window`).
+    QPointer<TForm> chosenWindow_;
     std::size_t next_ = 0;
     int currentLine_ = 0;
     bool stopped_ = false;

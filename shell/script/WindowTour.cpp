@@ -1,5 +1,6 @@
 #include "shell/script/WindowTour.h"
 
+#include "shell/help/PictureNames.h"
 #include "shell/script/ScriptControls.h"
 
 #include "VnNML/VnActivity.h"
@@ -14,8 +15,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-
-#include <cctype>
 
 namespace {
 
@@ -87,23 +86,7 @@ std::string TourPathText(const TourPath &path) {
 }
 
 std::string TourPictureName(const TourPath &path) {
-    if (path.empty())
-        return "main-window.png";
-    std::string name;
-    for (const std::string &caption : path) {
-        std::string slug;
-        for (char c : caption) {
-            const auto u = static_cast<unsigned char>(c);
-            if (std::isalnum(u) && u < 128)
-                slug += static_cast<char>(std::tolower(u));
-            else if (!slug.empty() && slug.back() != '-')
-                slug += '-';
-        }
-        while (!slug.empty() && slug.back() == '-')
-            slug.pop_back();
-        name += (name.empty() ? "" : "_") + slug;
-    }
-    return name + ".png";
+    return PictureNameOf(path.empty() ? TourPath{kMainWindowCaption} : path);
 }
 
 WindowTour::WindowTour(TForm &mainWindow, Visitor visit) : main_(mainWindow), visit_(std::move(visit)) {}

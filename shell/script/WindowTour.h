@@ -22,9 +22,8 @@ using TourPath = std::vector<std::string>;
 // "Layer 2 > ACL > IP Rule > Add".
 std::string TourPathText(const TourPath &path);
 
-// The picture file name of a window: each caption trimmed, lower-cased,
-// every run of other characters than a-z and 0-9 made one '-', the captions
-// joined with '_', then ".png"; the main window is "main-window.png".
+// The picture file name of a window (PictureNameOf): the manual shows the
+// tour's pictures by these names; the main window is "main-window.png".
 std::string TourPictureName(const TourPath &path);
 
 class WindowTour {
