@@ -94,8 +94,6 @@ bool TextAndRoom(const QWidget &widget, QString &text, int &room) {
         return true;
     }
     if (auto *combo = qobject_cast<const QComboBox *>(&widget)) {
-        if (combo->isEditable())
-            return false;
         text = combo->currentText();
         room = ComboTextRoom(*combo);
         return true;
