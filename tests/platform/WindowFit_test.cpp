@@ -10,7 +10,9 @@
 #include "platform/StdControls.h"
 #include "platform/TextFit.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +157,19 @@ TEST(WindowFit, AWindowLargerThanItsLimitScrollsAndKeepsEveryControlReachable) {
     EXPECT_TRUE(form.Scrolls());
     EXPECT_EQ(form.DesignedClientSize(), QSize(500, 700));
     EXPECT_TRUE(AuditLayout(form).empty()) << DescribeProblems(AuditLayout(form));
+}
+
+TEST(WindowFit, AWindowTallerThanTheScreenShowsWhatFitsAndScrolls) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    TForm form(nullptr, "TallRuleForm");
+    form.SetClientSize(600, available.height() + 200);
+    auto *status = new TStatusBar(&form, "StatusBar1");
+    status->SetSimpleText("Get: Ok!");
+    form.ShowForm();
+    EXPECT_LT(form.frameGeometry().height(), available.height());
+    EXPECT_TRUE(form.Scrolls());
+    EXPECT_EQ(form.ClientHeight(), available.height() + 200) << "the design stands; the screen only cuts the view";
+    EXPECT_EQ(status->Top() + status->Height(), form.ClientHeight()) << "the status line is at the end of the scroll";
 }
 
 TEST(WindowFit, AControlBeyondTheDesignWidensTheWindow) {
