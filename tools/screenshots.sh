@@ -35,20 +35,9 @@ trap cleanup EXIT
 user=tour
 auth=tour-auth-phrase
 priv=tour-priv-phrase
-"$sim" --listen 127.0.0.1:0 --read-community public --write-community private \
-  --user "$user:SHA:$auth:AES:$priv" --state-dir "$work" >"$work/sim.out" 2>"$work/sim.err" &
-sim_pid=$!
-for _ in $(seq 100); do
-  grep -q '^listening on ' "$work/sim.out" 2>/dev/null && break
-  kill -0 "$sim_pid" 2>/dev/null || break
-  sleep 0.1
-done
-address=$(sed -n 's/^listening on //p' "$work/sim.out" | head -n1)
-if [ -z "$address" ]; then
-  echo "screenshots: the simulated switch did not start:" >&2
-  cat "$work/sim.err" >&2
-  exit 1
-fi
+start_sim "$sim" "$work" --read-community public --write-community private \
+  --user "$user:SHA:$auth:AES:$priv" --state-dir "$work" || exit 1
+address=$sim_address
 
 mkdir -p "$work/profiles"
 export KXT_REGISTRY_FILE="$work/registry.ini"

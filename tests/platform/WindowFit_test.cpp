@@ -8,6 +8,7 @@
 #include "platform/LayoutAudit.h"
 #include "platform/Services.h"
 #include "platform/StdControls.h"
+#include "tests/platform/ModalAnswer.h"
 #include "platform/TextFit.h"
 
 #include <QGuiApplication>
@@ -19,15 +20,6 @@
 #include <memory>
 
 namespace {
-
-class ModalAnswer {
-public:
-    explicit ModalAnswer(std::function<void(TForm &)> answer) : previous_(SetModalShowHook(std::move(answer))) {}
-    ~ModalAnswer() { SetModalShowHook(previous_); }
-
-private:
-    ModalShowHook previous_;
-};
 
 const std::string kLongCaption = "TCP or UDP Destination Port Mask";
 
