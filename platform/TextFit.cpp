@@ -33,6 +33,7 @@ constexpr int kGroupTitleChrome = 16;
 constexpr int kRadioGroupChrome = 10;
 
 const char *const kFittedProperty = "kxtTextsFitted";
+const char *const kChangedProperty = "kxtTextsFitChanges";
 
 int Advance(const QWidget &widget, const QString &text) { return widget.fontMetrics().horizontalAdvance(text); }
 
@@ -239,11 +240,11 @@ bool FitControl(QWidget &widget) {
     }
     const int room = RoomRight(widget) - left;
     int target = width;
-    if (labelLike) {
-        // A label or check box grows to its text where there is room, and
-        // one that covers its neighbour gives the room back (what then
-        // does not fit is elided).
-        target = std::min(std::max(needed, width), std::max(room, 1));
+    if (labelLike && width > room + kGap) {
+        // A label or check box that covers its neighbour (or passes its
+        // container's edge) gives the room back; what then does not fit is
+        // elided.
+        target = std::max(room, 1);
     } else if (needed > target) {
         target = std::min(needed, std::max(room, width));
     }
@@ -258,13 +259,18 @@ void FitWindow(QWidget &window) {
         if (ControlOf(widget))
             widgets.push_back(widget);
     std::stable_partition(widgets.begin(), widgets.end(), [](QWidget *w) { return IsContainer(*w); });
+    int changed = window.property(kChangedProperty).toInt();
     for (QWidget *widget : widgets)
-        FitControl(*widget);
+        if (FitControl(*widget) && widget->isVisibleTo(&window))
+            ++changed;
+    window.setProperty(kChangedProperty, changed);
     for (QWidget *widget : widgets)
         if (auto *view = dynamic_cast<TListView *>(widget))
             view->FitColumnsToCaptions();
     window.setProperty(kFittedProperty, true);
 }
+
+int FitChanges(const QWidget &window) { return window.property(kChangedProperty).toInt(); }
 
 bool WindowFitted(const QWidget &widget) {
     const QWidget *window = widget.window();

@@ -45,6 +45,8 @@ bool FitControl(QWidget &widget);
 // labels and check boxes fit themselves.
 void FitWindow(QWidget &window);
 bool WindowFitted(const QWidget &widget);
+// How many times the fits of a window changed the bounds of a control shown.
+int FitChanges(const QWidget &window);
 
 // The room the widget has for its text now, in pixels.
 int TextRoom(const QWidget &widget);

@@ -59,7 +59,8 @@ else
   echo "screenshots: xvfb-run is missing; drawing off screen instead" >&2
   QT_QPA_PLATFORM=offscreen "$runner" "$work/tour.script" /I127.0.0.1 /v3 >"$work/tour.out" || status=$?
 fi
+cp "$work/tour.out" "$out/tour.txt"
 grep -E '^(layout|missed|picture|line) ' "$work/tour.out" || true
 grep '^tour: ' "$work/tour.out" || true
-echo "screenshots: $(ls "$out"/*.png 2>/dev/null | wc -l) pictures and the index page in $out/index.html"
+echo "screenshots: $(ls "$out"/*.png 2>/dev/null | wc -l) pictures, the index page $out/index.html and the tour's report $out/tour.txt"
 exit "$status"

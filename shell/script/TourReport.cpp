@@ -2,6 +2,7 @@
 
 #include "platform/Automation.h"
 #include "platform/Form.h"
+#include "platform/TextFit.h"
 
 #include <QDir>
 #include <QString>
@@ -24,7 +25,10 @@ TourReport::TourReport(std::ostream &out, std::string pictureDir) : out_(out), p
 void TourReport::Visit(const TourPath &path, TForm &window) {
     Entry entry{path, window.Caption(), {}, AuditLayout(window)};
     const std::string where = TourPathText(path);
-    out_ << "window " << where << std::endl;
+    out_ << "window " << where;
+    if (const int changes = text_fit::FitChanges(window))
+        out_ << " (the fit changed " << changes << " controls)";
+    out_ << std::endl;
     for (const LayoutProblem &problem : entry.problems)
         out_ << "layout " << where << ": " << problem.control << ": " << problem.what << std::endl;
     if (!pictureDir_.empty()) {
