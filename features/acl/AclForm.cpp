@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -274,7 +275,18 @@ int EditTextWidth(const AclField &field, const QWidget &edit) {
     case AclFieldCheck::Range:
         sample = QString(static_cast<int>(std::to_string(std::max(field.limit, -field.low)).size()), QLatin1Char('0'));
         break;
-    default: break;
+    default:
+        // A hexadecimal edit whose constraint gives its length ("%h{l32f}":
+        // an IPv6 address as 32 digits).
+        if (const std::string format = field.format; format.rfind("%h", 0) == 0) {
+            const std::size_t length = format.find("{l");
+            if (length != std::string::npos) {
+                const int digits = std::atoi(format.c_str() + length + 2);
+                if (digits > 0)
+                    sample = QString(std::min(digits, 32), QLatin1Char('0'));
+            }
+        }
+        break;
     }
     // Frame and text margins of an edit.
     return edit.fontMetrics().horizontalAdvance(sample) + 12;
