@@ -165,8 +165,9 @@ void TEdit::SetText(const std::string &text) {
         return;
     setText(ToQ(text));
     // A value longer than the edit shows its beginning, as the original
-    // did, not its end.
-    if (!hasFocus())
+    // did, not its end; one that fits keeps the cursor after it, where
+    // typing goes on.
+    if (!hasFocus() && !text_fit::ElidedWholeText(*this).isEmpty())
         setCursorPosition(0);
 }
 
