@@ -336,6 +336,33 @@ menu Security SSL "SSL Management"
               (std::vector<std::string>{kSsl + ".1.0=3", kSsl + ".2.0=90", kSsl + ".3.0=600"}));
 }
 
+TEST(SslManagementWindow, RefusedSetShowsTheSwitchsWholeStateAgain) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    ASSERT_EQ(runCommand({"snmpset", "-v2c", "-c", "private", run.agent().peer(), kSsl + ".2.0", "x", "A0"}).exitCode,
+              0);
+    // Writes with the read community: the switch refuses them.
+    const auto result = run.Run(R"script(
+menu Security SSL "SSL Management"
+  wait-idle
+  set cbxciphersuites3 disabled
+  set cbxciphersuites4 enabled
+  set edtCacheTimeOut 700
+  click btnSet
+  expect-message '*'
+  wait-idle
+  expect cbxciphersuites3 enabled
+  expect cbxciphersuites4 disabled
+  expect edtCacheTimeOut 600
+  expect-status 'Set: *'
+  close
+)script",
+                                {"/I127.0.0.1", "/Rpublic", "/Wpublic"});
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_EQ(Sets(run).size(), 2u); // the test's own snmpset and the refused one
+    EXPECT_EQ(SnmpGetValue(run, kSsl + ".2.0"), "\"A0 \"");
+}
+
 TEST(CertificateFileWindow, DownloadIsFollowedUntilItEnds) {
     TempDir state;
     std::filesystem::create_directories(state.path() / "file-server");
