@@ -100,7 +100,6 @@ TEST(LldpConfigWindow, IntervalBelowFourTxDelaysIsRefusedBeforeSending) {
 TEST(LldpConfigWindow, RefusedSetReadsTheTimersAgainAndKeepsTheRefusal) {
     ModuleRun run;
     ASSERT_SWITCH_RUNNING(run);
-    // Writes with the read community: the switch refuses them.
     const auto result = run.Run(kOpenConfig + R"script(
   set edt0 40
   click setbtn
@@ -110,7 +109,7 @@ TEST(LldpConfigWindow, RefusedSetReadsTheTimersAgainAndKeepsTheRefusal) {
   expect-status 'Set: *'
   close
 )script",
-                                {"/I127.0.0.1", "/Rpublic", "/Wpublic"});
+                                kWritesWithReadCommunity);
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     const auto operations = Operations(run);
     const auto set = std::find(operations.begin(), operations.end(), "set");

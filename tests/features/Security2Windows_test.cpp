@@ -305,7 +305,7 @@ TEST(PortSecurityDeleteWindow, FailedDeleteKeepsWhatTheOperatorTyped) {
         std::size_t setsAnswered;
     };
     const Case cases[] = {
-        {"refused (read community)", {}, {"/I127.0.0.1", "/Rpublic", "/Wpublic"}, 1},
+        {"refused (read community)", {}, kxt::test::kWritesWithReadCommunity, 1},
         {"timed out", {"--fault", "drop=100"}, {}, 0},
     };
     for (const auto &c : cases) {
