@@ -161,8 +161,13 @@ TEdit::TEdit(TWinControl *parent, const std::string &name) : QLineEdit(ClientOf(
 std::string TEdit::Text() const { return FromQ(text()); }
 
 void TEdit::SetText(const std::string &text) {
-    if (Text() != text)
-        setText(ToQ(text));
+    if (Text() == text)
+        return;
+    setText(ToQ(text));
+    // A value longer than the edit shows its beginning, as the original
+    // did, not its end.
+    if (!hasFocus())
+        setCursorPosition(0);
 }
 
 void TEdit::SetPasswordChar(char c) { setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal); }

@@ -288,6 +288,14 @@ QString Elided(const QWidget &widget, const QString &text, int width) {
 }
 
 QString ElidedWholeText(const QWidget &widget) {
+    // An edit scrolls its text rather than eliding it; its tooltip still
+    // shows a value longer than the edit.
+    if (auto *edit = qobject_cast<const QLineEdit *>(&widget)) {
+        if (edit->echoMode() != QLineEdit::Normal)
+            return {};
+        const int room = edit->contentsRect().width() - 8;
+        return Advance(widget, edit->text()) > room ? edit->text() : QString();
+    }
     QString text;
     int room = 0;
     if (!TextAndRoom(widget, text, room) || text.isEmpty())

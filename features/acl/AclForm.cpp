@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -585,19 +586,25 @@ bool TAclForm::IsDuplicate() {
 
 void TAclForm::WithholdUnsent(ScopedColumnAccess &access) {
     access.Withhold(ticked_.Unticked());
-    // A combo box left without a choice has nothing to say: it is never
-    // sent as the number 0.
-    // Nor is an empty edit sent as an empty value.
-    for (const AclField &field : fields_) {
-        if (field.entry < 0)
-            continue;
-        if (field.kind == AclFieldKind::Combo ? ComboOf(field.value)->ItemIndex() < 0 : TextOf(field.value).empty())
-            access.Withhold({field.entry});
-    }
     if (Ports && spec_.portRule == AclPortRule::WithheldIfNone && Ports->CheckedPorts().empty())
         access.Withhold({spec_.portEntry});
     if (spec_.withhold)
         spec_.withhold(*this, access);
+    // Last, whatever a window's own rule left in: a combo box left without
+    // a choice has nothing to say (it is never sent as the number 0), nor
+    // has an empty edit, nor a column no control of the window shows.
+    std::set<int> shown{spec_.portEntry, spec_.rowStatusEntry};
+    for (const AclField &field : fields_) {
+        if (field.entry < 0)
+            continue;
+        shown.insert(field.entry);
+        if (field.kind == AclFieldKind::Combo ? ComboOf(field.value)->ItemIndex() < 0 : TextOf(field.value).empty())
+            access.Withhold({field.entry});
+    }
+    const VnSNMPVarList &list = binding_->request.varList;
+    for (int entry = spec_.keyCount; entry < list.Count(); ++entry)
+        if (!shown.count(entry))
+            access.Withhold({entry});
 }
 
 void TAclForm::WithholdForAdd(ScopedColumnAccess &access) {

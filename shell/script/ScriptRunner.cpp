@@ -263,6 +263,8 @@ std::vector<ScriptLine> ParseScript(const std::string &text) {
         std::vector<std::string> words;
         try {
             words = SplitScriptLine(raw);
+            for (std::string &word : words)
+                word = ScriptWordToLatin1(word);
         } catch (const ScriptSyntaxError &error) {
             throw ScriptFailure("line " + std::to_string(number) + ": " + error.what());
         }

@@ -116,6 +116,21 @@ TEST(ScriptCommands, RefusedKeysAreHeardAndCounted) {
     EXPECT_NE(result.out.find("beep 1000 Hz 200 ms\n"), std::string::npos) << result.out;
 }
 
+TEST(ScriptCommands, KeysAndWordsTypeCharactersAsTheKeyboardDoes) {
+    ControlsForm form;
+    // A key goes through the edit's typing filter like a keystroke; a word
+    // of the UTF-8 script types its characters, not its bytes.
+    const auto result = RunScript(form, "set ED_Digits 1\n"
+                                        "key ED_Digits 2\n"
+                                        "key ED_Digits a\n"
+                                        "expect ED_Digits 12\n"
+                                        "expect-beeps 1\n"
+                                        "set ED_Name caf\xC3\xA9\n"
+                                        "expect ED_Name caf\xC3\xA9\n");
+    EXPECT_EQ(result.status, 0) << result.out;
+    EXPECT_EQ(form.name->Text(), "caf\xE9");
+}
+
 TEST(ScriptCommands, WindowChoosesAnOpenWindowUntilItClosesOrIsLeft) {
     ControlsForm form;
     TForm other(nullptr, "OtherForm");
