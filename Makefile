@@ -44,9 +44,16 @@ test-sanitize: build-sanitize
 run: build
 	@bash tools/run-module.sh $(BUILD_DIR)
 
-# The Debian package of the built tree, in $(BUILD_DIR)/ (docs/package.md).
+# A picture of every window and dialog, with an index page by menu, in
+# $(BUILD_DIR)/screenshots/ (docs/window-layout.md).
+.PHONY: screenshots
+screenshots: build
+	@bash tools/screenshots.sh $(BUILD_DIR)
+
+# The Debian package of the built tree, in $(BUILD_DIR)/, with the manual's
+# pictures (docs/package.md).
 .PHONY: package
-package: build
+package: screenshots
 	@cd $(BUILD_DIR) && cpack -G DEB
 
 clean:

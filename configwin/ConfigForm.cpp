@@ -32,8 +32,9 @@ void FitForm(TForm &form, TControl &panel) {
         panel.SetParent(&form);
     panel.SetLeft(0);
     panel.SetTop(0);
-    form.SetClientSize(std::min(panel.Width(), TConfigForm::kMaxClientWidth),
-                       std::min(panel.Height(), TConfigForm::kMaxClientHeight));
+    // The window shows at most the cap; a larger panel scrolls in it.
+    form.SetClientLimit(TConfigForm::kMaxClientWidth, TConfigForm::kMaxClientHeight);
+    form.SetClientSize(panel.Width(), panel.Height());
     form.Centre(poMainFormCenter);
     panel.SetAlign(alClient);
     form.Realign();
@@ -123,9 +124,10 @@ void TConfigForm::FitPage(TTabSheet &sheet, TSNMPPanel &panel) {
     // A sheet is the page control less its tab row and frame.
     const int frame = 4;
     const int tabs = pageControl->tabBar()->sizeHint().height();
-    const int width = std::max(ClientWidth(), panel.Width() + frame);
-    const int height = std::max(ClientHeight(), panel.Height() + tabs + frame);
-    SetClientSize(std::min(width, kMaxClientWidth), std::min(height, kMaxClientHeight));
+    const int width = std::max(DesignedClientSize().width(), panel.Width() + frame);
+    const int height = std::max(DesignedClientSize().height(), panel.Height() + tabs + frame);
+    SetClientLimit(kMaxClientWidth, kMaxClientHeight);
+    SetClientSize(width, height);
     Centre(poMainFormCenter);
     Realign();
     (void)sheet;

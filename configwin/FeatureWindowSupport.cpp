@@ -67,9 +67,9 @@ ButtonColumn AddButtonColumn(TForm &form, const std::string &countName,
     column.panel->SetWidth(100);
     column.panel->SetAlign(alRight);
     column.panel->SetBevelOuter(bvNone);
-    auto *samples = new TLabel(column.panel, "Label_Samples");
-    samples->SetCaption("Samples");
-    samples->SetBounds(14, 12, 72, 13);
+    column.samples = new TLabel(column.panel, "Label_Samples");
+    column.samples->SetCaption("Samples");
+    column.samples->SetBounds(14, 12, 72, 13);
     column.count = new TStaticText(column.panel, countName);
     column.count->SetCaption("0");
     column.count->SetBounds(14, 30, 72, 17);
@@ -83,6 +83,11 @@ ButtonColumn AddButtonColumn(TForm &form, const std::string &countName,
         top += 33;
     }
     return column;
+}
+
+void ButtonColumn::HideCount() const {
+    samples->Hide();
+    count->Hide();
 }
 
 TStatusBar *AddStatusBar(TForm &form) {

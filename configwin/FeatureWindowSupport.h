@@ -90,8 +90,11 @@ class TWinControl;
 // then the buttons top to bottom (object name, caption).
 struct ButtonColumn {
     TPanel *panel = nullptr;
+    TLabel *samples = nullptr; // the count's label
     TStaticText *count = nullptr;
     std::vector<TButton *> buttons;
+    // Hides the row count with its label (a window that shows no count).
+    void HideCount() const;
 };
 ButtonColumn AddButtonColumn(TForm &form, const std::string &countName,
                              const std::vector<std::pair<std::string, std::string>> &buttons);

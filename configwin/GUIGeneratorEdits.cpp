@@ -9,6 +9,7 @@
 #include "VnNML/core/VnNumberText.h"
 #include "platform/Form.h"
 #include "platform/Services.h"
+#include "platform/TextFit.h"
 
 #include <algorithm>
 
@@ -160,10 +161,20 @@ void TEditsPanel::EvaluateEnableRules() {
 }
 
 void TEditsPanel::Layout() {
+    // Labels are as wide as their texts (measured, not their current width,
+    // which a fit of the window may have narrowed).
+    for (UISnmpVar &row : rows)
+        row.label->SetWidth(row.label->sizeHint().width());
     int labelWidth = 0;
     for (int i = 0; i < static_cast<int>(rows.size()); ++i)
         if (!IsRowHidden(i))
             labelWidth = std::max(labelWidth, rows[static_cast<size_t>(i)].label->Width());
+    // The inputs share one width, wide enough for the longest option of
+    // any combo box shown.
+    int inputWidth = controlWidth;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+        if (const TComboBox *combo = rows[static_cast<size_t>(i)].Combo(); combo && !IsRowHidden(i))
+            inputWidth = std::max(inputWidth, text_fit::NeededWidth(*combo));
     const int labelLeft = kSelectLeft + kSelectWidth + kGap;
     int top = kRowsTop, left = kSelectLeft, right = 0, bottom = 0;
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
@@ -181,10 +192,10 @@ void TEditsPanel::Layout() {
             row.select->SetBounds(left, top + (height - row.select->Height()) / 2, kSelectWidth, row.select->Height());
             row.label->SetBounds(left + kSelectWidth + kGap, top + (height - row.label->Height()) / 2,
                                  row.label->Width(), row.label->Height());
-            row.input->SetBounds(row.label->Left() + row.label->Width() + kGap, top, controlWidth, height);
-            left = row.input->Left() + controlWidth + 10;
+            row.input->SetBounds(row.label->Left() + row.label->Width() + kGap, top, inputWidth, height);
+            left = row.input->Left() + inputWidth + 10;
         } else {
-            row.input->SetBounds(labelLeft + labelWidth + kGap, top, controlWidth, height);
+            row.input->SetBounds(labelLeft + labelWidth + kGap, top, inputWidth, height);
             row.select->SetBounds(kSelectLeft, top + (height - row.select->Height()) / 2, kSelectWidth,
                                   row.select->Height());
             row.label->SetBounds(labelLeft, top + (height - row.label->Height()) / 2, row.label->Width(),

@@ -2,6 +2,7 @@
 // deleted through modal dialogs that borrow the generated rows.
 #include "configwin/GUIGenerator.h"
 
+#include "configwin/ConfigForm.h"
 #include "configwin/GUIGeneratorDetail.h"
 #include "VnNML/core/VnModuleTexts.h"
 #include "platform/Form.h"
@@ -280,8 +281,12 @@ void TSNMPListViewPanel::RunDialog(DialogKind kind, TControl *) {
     WireRowButtons(*panel->buttons);
     UpdateButtons(*panel->buttons, false);
     panel->buttons->setChecked->SetTag(1);
+    // Enter writes the row as the dialog's button does; Escape closes.
+    panel->buttons->setChecked->SetDefault(true);
+    panel->buttons->close->SetCancel(true);
     panel->FitContent(rows.Width(), rows.Height());
-    dialog.SetClientSize(std::min(panel->Width(), 800), std::min(panel->Height(), 550));
+    dialog.SetClientLimit(TConfigForm::kMaxClientWidth, TConfigForm::kMaxClientHeight);
+    dialog.SetClientSize(panel->Width(), panel->Height());
     panel->SetAlign(alClient);
     dialog.Realign();
     binding->SetConstraintOwner(&dialog);

@@ -86,6 +86,10 @@ void TCtrlBtnPanel::Arrange() {
     }
     if (Align() == alNone)
         SetHeight(ColumnHeight());
+    else if (TForm *form = ParentForm(); form && ColumnHeight() > Height() && Height() > 0)
+        // A button shown since the window was sized (Stop while reading)
+        // would end below it: the window's design takes the column.
+        form->SetClientHeight(form->DesignedClientSize().height() + ColumnHeight() - Height());
     arranging_ = false;
 }
 
@@ -138,7 +142,16 @@ void TSNMPPanel::FitContent(int contentWidth, int contentHeight) {
     const int width = contentWidth + splitter->Width() + buttons->Width();
     const int height = std::max(contentHeight + clientSplitter->Height(), buttons->ColumnHeight()) +
                        (ownsMsgPanel ? TMsgPanel::kHeight : 0);
-    SetBounds(Left(), Top(), width, height);
+    if (auto *form = dynamic_cast<TForm *>(Parent()); form && Align() == alClient) {
+        // The panel fills a window already sized: content that grew since
+        // (buttons shown, rows added) makes the window's design grow, so
+        // nothing ends up beyond it.
+        const QSize design = form->DesignedClientSize();
+        if (width > design.width() || height > design.height())
+            form->SetClientSize(std::max(width, design.width()), std::max(height, design.height()));
+    } else {
+        SetBounds(Left(), Top(), width, height);
+    }
     Realign();
     client->Realign();
 }

@@ -65,6 +65,9 @@ void TPortUitForm::AddUnitPage(const std::string &caption, int /*firstPort*/, in
     unitPages.push_back(sheet);
     auto *scrollBox = new TScrollBox(sheet, Name() + "_" + caption + "_ScrollBox");
     scrollBox->SetAlign(alClient);
+    // The page frames the boxes already; a second frame would take the
+    // room of the last box of a row.
+    scrollBox->SetBorder(false);
 
     std::error_code ignored;
     if (std::filesystem::exists(kDeviceInfoFile, ignored))
@@ -82,6 +85,24 @@ void TPortUitForm::AddUnitPage(const std::string &caption, int /*firstPort*/, in
         box->SetBounds((i % perRow) * points * 5 + 20, (i / perRow) * box->Height() + 4,
                        static_cast<int>(boxCaption.size()) * points + 3 * points, box->Height());
         box->Hide();
+        // Arrow keys move along the page's grid; Space ticks (the box's own).
+        box->OnKeyDown = [this, firstBox, boxCount, perRow, i](int &key, TShiftState) {
+            int step = 0;
+            switch (key) {
+            case Qt::Key_Left: step = -1; break;
+            case Qt::Key_Right: step = 1; break;
+            case Qt::Key_Up: step = -perRow; break;
+            case Qt::Key_Down: step = perRow; break;
+            default: return;
+            }
+            key = 0;
+            const int target = i + step;
+            if (target < 0 || target >= boxCount)
+                return;
+            TCheckBox *next = portBoxes[firstBox + static_cast<std::size_t>(target)];
+            if (next->Showing() && next->Enabled())
+                next->setFocus(Qt::TabFocusReason); // as Tab would: the focus mark shows
+        };
         portBoxes.push_back(box);
     }
 }

@@ -75,17 +75,39 @@ void TypeText(TControl &control, const std::string &text) {
     ProcessMessages();
 }
 
+namespace {
+
+// The text a key press carries, as the keyboard gives it: control
+// characters for the editing keys, a character key's character unless Ctrl
+// or Alt is held.
+QString KeyText(int key, TShiftState shift) {
+    if (key == Qt::Key_Backspace)
+        return QStringLiteral("\b");
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return QStringLiteral("\r");
+    if (key == Qt::Key_Escape)
+        return QString(QChar(27));
+    if (key == Qt::Key_Space)
+        return QStringLiteral(" ");
+    if (key > 0x20 && key < 0x7f && !(shift & (ssCtrl | ssAlt)))
+        return (shift & ssShift) ? QString(QChar(key)) : QString(QChar(key)).toLower();
+    return {};
+}
+
+} // namespace
+
 void PressKey(TControl &control, int key, TShiftState shift) {
     if (!control.Focused())
         FocusControl(control);
-    QString text;
-    if (key == Qt::Key_Backspace)
-        text = QStringLiteral("\b");
-    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        text = QStringLiteral("\r");
-    else if (key == Qt::Key_Escape)
-        text = QString(QChar(27));
-    SendKey(KeyTarget(control), key, ModifiersOf(shift), text);
+    SendKey(KeyTarget(control), key, ModifiersOf(shift), KeyText(key, shift));
+    ProcessMessages();
+}
+
+void PressFocusedKey(TForm &window, int key, TShiftState shift) {
+    QWidget *target = QApplication::focusWidget();
+    if (!target || target->window() != &window)
+        target = &window;
+    SendKey(target, key, ModifiersOf(shift), KeyText(key, shift));
     ProcessMessages();
 }
 

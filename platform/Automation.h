@@ -26,6 +26,11 @@ void TypeText(TControl &control, const std::string &text);
 // Presses a key (a Qt::Key code) on the control with the given modifiers.
 void PressKey(TControl &control, int key, TShiftState shift = 0);
 
+// Presses a key where the keyboard would send it: on the window's focused
+// control, or the window itself when none has the focus. A character key
+// types its character.
+void PressFocusedKey(TForm &window, int key, TShiftState shift = 0);
+
 // Clicks a button, check box or other control as the mouse would: the
 // control takes the focus first (a focusable one), so the focused edit's
 // exit runs before the click; when the exit keeps the focus, nothing is

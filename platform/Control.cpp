@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/TextFit.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPolygon>
 #include <QRegion>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -128,12 +130,12 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 
 int TControl::ClientWidth() const {
     auto *container = dynamic_cast<const TWinControl *>(this);
-    return container ? container->ClientWidget()->width() : Width();
+    return container ? container->ClientSize().width() : Width();
 }
 
 int TControl::ClientHeight() const {
     auto *container = dynamic_cast<const TWinControl *>(this);
-    return container ? container->ClientWidget()->height() : Height();
+    return container ? container->ClientSize().height() : Height();
 }
 
 bool TControl::Enabled() const { return !self_->testAttribute(Qt::WA_ForceDisabled); }
@@ -300,6 +302,17 @@ bool TControl::FilterEvent(QEvent *event) {
         }
         return false;
     }
+    case QEvent::ToolTip:
+        // A text painted elided shows itself whole, unless the control has
+        // a hint of its own.
+        if (!showHint_ || hint_.empty()) {
+            const QString whole = text_fit::ElidedWholeText(*self_);
+            if (!whole.isEmpty()) {
+                QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), whole, self_);
+                return true;
+            }
+        }
+        return false;
     case QEvent::MouseMove:
         if (OnMouseMove) {
             const QPoint p = static_cast<QMouseEvent *>(event)->position().toPoint();
@@ -355,7 +368,7 @@ void TWinControl::Realign() {
     if (client->property("kxtRealigning").toBool())
         return;
     client->setProperty("kxtRealigning", true);
-    QRect rest = client->rect();
+    QRect rest = AlignArea();
     const auto controls = Controls();
     for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
         for (TControl *c : controls) {

@@ -9,6 +9,7 @@
 // usual way to make one and the form deletes it.
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -181,6 +182,11 @@ public:
     // The widget children are placed in (the scroll area's content, the
     // form's area below the menu).
     virtual QWidget *ClientWidget() const { return Widget(); }
+    // The client area as ClientWidth and ClientHeight give it.
+    virtual QSize ClientSize() const { return ClientWidget()->size(); }
+    // The part of the client widget aligned children share (a group box
+    // keeps its frame and title out of it).
+    virtual QRect AlignArea() const { return ClientWidget()->rect(); }
     // Lays out the children that have an alignment, in the original order:
     // top, bottom, left, right, then client.
     void Realign();

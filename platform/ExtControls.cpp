@@ -12,7 +12,13 @@
 // ---- TStatusBar ----------------------------------------------------------------
 
 std::string TStatusPanel::Text() const { return FromQ(label_->text()); }
-void TStatusPanel::SetText(const std::string &text) { label_->setText(ToQ(text)); }
+void TStatusPanel::SetText(const std::string &text) {
+    label_->setText(ToQ(text));
+    if (bar_.simpleOverPanels_) {
+        bar_.simpleOverPanels_ = false;
+        bar_.ArrangePanels();
+    }
+}
 
 void TStatusPanel::SetWidth(int width) {
     width_ = std::max(0, width);
@@ -52,10 +58,19 @@ TStatusPanel *TStatusBar::Panel(int index) const {
 }
 
 std::string TStatusBar::SimpleText() const { return FromQ(simple_->text()); }
-void TStatusBar::SetSimpleText(const std::string &text) { simple_->setText(ToQ(text)); }
+void TStatusBar::SetSimpleText(const std::string &text) {
+    simple_->setText(ToQ(text));
+    if (!simplePanel_ && !panels_.empty() && !simpleOverPanels_) {
+        simpleOverPanels_ = true;
+        ArrangePanels();
+    }
+}
+
+std::string TStatusBar::ShownText() const { return ShowsSimpleText() ? SimpleText() : panels_.front()->Text(); }
 
 void TStatusBar::SetSimplePanel(bool simple) {
     simplePanel_ = simple;
+    simpleOverPanels_ = false;
     ArrangePanels();
 }
 
@@ -65,7 +80,7 @@ void TStatusBar::resizeEvent(QResizeEvent *event) {
 }
 
 void TStatusBar::ArrangePanels() {
-    const bool simple = simplePanel_ || panels_.empty();
+    const bool simple = ShowsSimpleText();
     simple_->setVisible(simple);
     simple_->setGeometry(0, 0, width(), height());
     int left = 0;
@@ -81,7 +96,7 @@ void TStatusBar::ArrangePanels() {
 
 // ---- TPanel --------------------------------------------------------------------
 
-TPanel::TPanel(TWinControl *parent, const std::string &name) : QFrame(ClientOf(parent)), TWinControl(this, name), caption_(name) {
+TPanel::TPanel(TWinControl *parent, const std::string &name) : QFrame(ClientOf(parent)), TWinControl(this, name) {
     SetBounds(0, 0, 185, 41);
     ApplyBevels();
 }
@@ -124,6 +139,8 @@ void TPanel::paintEvent(QPaintEvent *event) {
 TScrollBox::TScrollBox(TWinControl *parent, const std::string &name)
     : QScrollArea(ClientOf(parent)), TWinControl(this, name), content_(new QWidget) {
     content_->setObjectName(QStringLiteral("kxtScrollContent"));
+    // A container, not a stop of its own: Tab goes to the controls in it.
+    setFocusPolicy(Qt::NoFocus);
     setWidget(content_);
     setWidgetResizable(false);
     WatchClient(content_);
@@ -223,7 +240,7 @@ void TSplitter::mouseMoveEvent(QMouseEvent *event) {
 
 TTabSheet::TTabSheet(TPageControl *pageControl, const std::string &name)
     : QWidget(pageControl), TWinControl(this, name), pageControl_(pageControl) {
-    pageControl->addTab(this, ToQ(name));
+    pageControl->addTab(this, QString());
 }
 
 std::string TTabSheet::Caption() const { return FromQ(pageControl_->tabText(PageIndex())); }

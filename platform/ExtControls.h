@@ -50,11 +50,15 @@ public:
     // Null for an index that does not exist.
     TStatusPanel *Panel(int index) const;
     // Simple text replaces the panels while SimplePanel is true; a bar
-    // without panels shows it too.
+    // without panels shows it too. Written while the panels show, it covers
+    // them until a panel's text is written again: a status text is never
+    // written and left unseen.
     std::string SimpleText() const;
     void SetSimpleText(const std::string &text);
     bool SimplePanel() const { return simplePanel_; }
     void SetSimplePanel(bool simple);
+    // The text the bar shows now: the simple text or panel 0's.
+    std::string ShownText() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -63,8 +67,10 @@ private:
     friend class TStatusPanel;
     void ArrangePanels();
     std::vector<std::unique_ptr<TStatusPanel>> panels_;
+    bool ShowsSimpleText() const { return simplePanel_ || panels_.empty() || simpleOverPanels_; }
     QLabel *simple_;
     bool simplePanel_ = false;
+    bool simpleOverPanels_ = false;
 };
 
 // ---- containers ----------------------------------------------------------------

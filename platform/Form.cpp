@@ -4,6 +4,8 @@
 #include "platform/Menus.h"
 #include "platform/Services.h"
 #include "platform/StdControls.h"
+#include "platform/TabOrder.h"
+#include "platform/TextFit.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -11,6 +13,8 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -48,11 +52,34 @@ TButton *KeyButton(const QWidget *form, bool cancel) {
     return nullptr;
 }
 
+// What a window's frame and title bar take from the screen's available
+// area, before the window system has told.
+constexpr int kFrameAllowanceWidth = 16;
+constexpr int kFrameAllowanceHeight = 40;
+// Room kept beyond a control that lies outside the designed client area.
+constexpr int kEdgeMargin = 8;
+
+QSize Bounded(QSize size, QSize limit) {
+    if (limit.width() > 0)
+        size.setWidth(std::min(size.width(), limit.width()));
+    if (limit.height() > 0)
+        size.setHeight(std::min(size.height(), limit.height()));
+    return size;
+}
+
 } // namespace
 
 TForm::TForm(TForm *owner, const std::string &name)
-    : QWidget(owner, Qt::Window), TWinControl(this, name), owner_(owner), client_(new QWidget(this)) {
+    : QWidget(owner, Qt::Window), TWinControl(this, name), owner_(owner), scroller_(new QScrollArea(this)),
+      client_(new QWidget) {
+    // The client area lies in a scroll area that scrolls only when the
+    // window shows less than its design (a limit, a small screen).
+    scroller_->setObjectName(QStringLiteral("kxtFormScroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->setWidgetResizable(false);
     client_->setObjectName(QStringLiteral("kxtClientArea"));
+    scroller_->setWidget(client_);
     WatchClient(client_);
     resize(400, 300);
     LayoutFrame();
@@ -76,13 +103,56 @@ TForm::~TForm() {
 std::string TForm::Caption() const { return FromQ(windowTitle()); }
 void TForm::SetCaption(const std::string &caption) { setWindowTitle(ToQ(caption)); }
 
-void TForm::SetClientWidth(int width) { SetClientSize(width, ClientHeight()); }
-void TForm::SetClientHeight(int height) { SetClientSize(ClientWidth(), height); }
+void TForm::SetClientWidth(int width) { SetClientSize(width, design_.height()); }
+void TForm::SetClientHeight(int height) { SetClientSize(design_.width(), height); }
 
 void TForm::SetClientSize(int width, int height) {
-    menuHeight_ = MenuHeightFor(width);
-    SetBounds(Left(), Top(), width, height + menuHeight_);
+    design_ = QSize(std::max(0, width), std::max(0, height));
+    ResizeFrame(LimitedClient());
+}
+
+void TForm::SetClientLimit(int width, int height) {
+    limit_ = QSize(std::max(0, width), std::max(0, height));
+    ResizeFrame(LimitedClient());
+}
+
+QSize TForm::LimitedClient() const { return ShownWithin(limit_); }
+
+QSize TForm::ShownWithin(QSize bound) const {
+    QSize shown = Bounded(design_, bound);
+    // A window that scrolls one way widens (or heightens) by the scroll
+    // bar where it may, so it does not scroll the other way for that bar.
+    const int bar = scroller_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (shown.height() < design_.height() && shown.width() == design_.width())
+        shown = Bounded(QSize(shown.width() + bar, shown.height()), bound);
+    else if (shown.width() < design_.width() && shown.height() == design_.height())
+        shown = Bounded(QSize(shown.width(), shown.height() + bar), bound);
+    return shown;
+}
+
+QSize TForm::ClientSize() const { return isWindow() ? Bounded(client_->size(), limit_) : client_->size(); }
+
+bool TForm::Scrolls() const {
+    const QSize area(width(), std::max(0, height() - menuHeight_));
+    return client_->width() > area.width() || client_->height() > area.height();
+}
+
+void TForm::ResizeFrame(QSize client) {
+    menuHeight_ = MenuHeightFor(client.width());
+    TControl::SetBounds(Left(), Top(), client.width(), client.height() + menuHeight_);
     LayoutFrame();
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+    // Code that sizes the window sizes its design; a size it passes on as
+    // the window shows it (SetWidth keeps the height, a move keeps both)
+    // keeps the design, which the window may show cut by the screen.
+    if (width != this->width())
+        design_.setWidth(std::max(0, width));
+    if (height != this->height())
+        design_.setHeight(std::max(0, height - menuHeight_));
+    const QSize client = LimitedClient();
+    TControl::SetBounds(left, top, client.width(), client.height() + menuHeight_);
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
@@ -120,12 +190,25 @@ void TForm::LayoutFrame() {
         // area keeps the size it was given.
         const int clientHeight = std::max(0, height() - menuHeight_);
         menuHeight_ = menuHeight;
-        SetBounds(Left(), Top(), width(), clientHeight + menuHeight);
+        TControl::SetBounds(Left(), Top(), width(), clientHeight + menuHeight);
     }
     if (menuBar_)
         menuBar_->setGeometry(0, 0, width(), menuHeight);
+    const QSize area(width(), std::max(0, height() - menuHeight));
+    scroller_->setGeometry(0, menuHeight, area.width(), area.height());
+    QSize content = area;
+    if (isWindow()) {
+        // The content keeps the design; scroll bars take their room from
+        // the area only where the design does not fit it.
+        const int bar = scroller_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        bool wide = design_.width() > area.width();
+        const bool tall = design_.height() > area.height() - (wide ? bar : 0);
+        wide = design_.width() > area.width() - (tall ? bar : 0);
+        const QSize view(area.width() - (tall ? bar : 0), area.height() - (wide ? bar : 0));
+        content = view.expandedTo(design_);
+    }
     const QSize oldSize = client_->size();
-    client_->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
+    client_->resize(content);
     if (client_->size() != oldSize && !client_->isVisible())
         Realign();
 }
@@ -156,7 +239,42 @@ void TForm::PlaceOnFirstShow() {
         Centre(position_);
 }
 
+void TForm::PrepareFirstShow() {
+    if (prepared_)
+        return;
+    prepared_ = true;
+    text_fit::FitWindow(*this);
+    ApplyReadingTabOrder(*this);
+    if (!isWindow())
+        return;
+    // No visible control lies outside the window: the design grows to hold
+    // one placed beyond it.
+    QSize needed = design_;
+    for (TControl *control : Controls()) {
+        QWidget *widget = control->Widget();
+        if (control->Align() != alNone || !widget->isVisibleTo(this))
+            continue;
+        const QRect rect = widget->geometry();
+        if (rect.right() >= design_.width())
+            needed.setWidth(std::max(needed.width(), rect.right() + 1 + kEdgeMargin));
+        if (rect.bottom() >= design_.height())
+            needed.setHeight(std::max(needed.height(), rect.bottom() + 1 + kEdgeMargin));
+    }
+    design_ = needed;
+    // A window larger than the screen's available area shows what fits and
+    // scrolls the rest.
+    QSize bound = limit_;
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QSize available = screen->availableGeometry().size();
+        bound = Bounded(QSize(available.width() - kFrameAllowanceWidth,
+                              available.height() - kFrameAllowanceHeight - MenuHeightFor(design_.width())),
+                        limit_);
+    }
+    ResizeFrame(ShownWithin(bound));
+}
+
 void TForm::ShowForm() {
+    PrepareFirstShow();
     PlaceOnFirstShow();
     show();
     if (isWindow()) {
@@ -167,8 +285,14 @@ void TForm::ShowForm() {
 
 void TForm::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
-        RaiseEvent(OnShow);
+    if (event->spontaneous())
+        return;
+    const bool first = !prepared_;
+    PrepareFirstShow();
+    RaiseEvent(OnShow);
+    // What OnShow wrote (captions, combo items) fits as well.
+    if (first)
+        text_fit::FitWindow(*this);
 }
 
 bool TForm::event(QEvent *event) {
@@ -181,14 +305,27 @@ bool TForm::event(QEvent *event) {
         break;
     case QEvent::KeyPress: {
         // Keys no control took: Enter presses the default button, Escape the
-        // cancel button, as in the original dialogs.
+        // cancel button, as in the original dialogs. A window without a
+        // cancel button closes on Escape as its close button would; the
+        // main window, whose closing ends the module, does not.
         const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_F1 && isWindow()) {
+            bool taken = false;
+            RunGuarded([&] { taken = kit_detail::RequestHelp(*this); });
+            if (taken)
+                return true;
+        }
         const bool cancel = key == Qt::Key_Escape;
-        if (cancel || key == Qt::Key_Return || key == Qt::Key_Enter)
+        if (cancel || key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (TButton *button = KeyButton(this, cancel)) {
                 RunGuarded([button] { button->Click(); });
                 return true;
             }
+            if (cancel && isWindow() && MainForm() != this) {
+                RunGuarded([this] { Close(); });
+                return true;
+            }
+        }
         break;
     }
     default:

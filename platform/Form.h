@@ -5,11 +5,13 @@
 
 #include "platform/Control.h"
 
+#include <QSize>
 #include <QWidget>
 
 #include <map>
 
 class QEventLoop;
+class QScrollArea;
 class TMainMenu;
 class TMenuBar;
 
@@ -42,6 +44,8 @@ public:
     ~TForm() override;
 
     QWidget *ClientWidget() const override { return client_; }
+    // The designed client area, within the client limit.
+    QSize ClientSize() const override;
 
     std::string Caption() const;
     // The title stands exactly as given; nothing is appended to it.
@@ -50,6 +54,15 @@ public:
     void SetClientWidth(int width);
     void SetClientHeight(int height);
     void SetClientSize(int width, int height);
+    // The most the window's client area shows of a larger design; the rest
+    // scrolls. 0 in a direction: no limit there.
+    void SetClientLimit(int width, int height);
+    // The window's content as designed (the client size code asked for, and
+    // more when a visible control lies beyond it): a window smaller than
+    // that, by its limit, by the screen or by the user, scrolls.
+    QSize DesignedClientSize() const { return design_; }
+    // Whether the window shows less than its content now (it scrolls).
+    bool Scrolls() const;
 
     TPosition Position() const { return position_; }
     void SetPosition(TPosition position) { position_ = position; }
@@ -87,6 +100,8 @@ public:
 
     TControl *ActiveControl() const;
 
+    void SetBounds(int left, int top, int width, int height) override;
+
     std::function<void()> OnShow;
     std::function<void()> OnActivate;
     std::function<void()> OnDeactivate;
@@ -107,10 +122,21 @@ private:
     void LayoutFrame();
     int MenuHeightFor(int width) const;
     void PlaceOnFirstShow();
+    // Before the first show: texts fit, Tab follows reading order, the
+    // design covers every visible control and the window fits the screen.
+    void PrepareFirstShow();
+    void ResizeFrame(QSize client);
+    QSize LimitedClient() const;
+    // The client size the window shows of its design within a bound (0 in a
+    // direction: none).
+    QSize ShownWithin(QSize bound) const;
     bool RunCloseSequence(TCloseAction defaultAction);
 
     TForm *owner_;
+    QScrollArea *scroller_;
     QWidget *client_;
+    QSize design_{400, 300};
+    QSize limit_{0, 0};
     TMainMenu *menu_ = nullptr;
     TMenuBar *menuBar_ = nullptr;
     // The menu bar's height as the window was last laid out with it.
@@ -120,6 +146,7 @@ private:
     int modalResult_ = mrNone;
     QEventLoop *modalLoop_ = nullptr;
     bool placed_ = false;
+    bool prepared_ = false;
     bool closing_ = false;
     std::map<unsigned, std::function<void()>> messageHandlers_;
 };

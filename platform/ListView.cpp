@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -107,6 +108,23 @@ std::string TListView::ColumnCaption(int column) const { return FromQ(headerItem
 void TListView::SetColumnCaption(int column, const std::string &caption) { headerItem()->setText(column, ToQ(caption)); }
 int TListView::ColumnWidth(int column) const { return header()->sectionSize(column); }
 void TListView::SetColumnWidth(int column, int width) { header()->resizeSection(column, width); }
+
+int TListView::CaptionWidth(int column) const {
+    const QString caption = headerItem()->text(column);
+    if (caption.isEmpty())
+        return 0;
+    // The header draws its text inside a margin on either side.
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header());
+    return header()->fontMetrics().horizontalAdvance(caption) + 2 * margin + 4;
+}
+
+void TListView::FitColumnsToCaptions() {
+    for (int column = 0; column < columnCount(); ++column) {
+        const int width = ColumnWidth(column);
+        if (width > 0 && width < CaptionWidth(column))
+            SetColumnWidth(column, CaptionWidth(column));
+    }
+}
 
 void TListView::ClearColumns() {
     ClearItems();

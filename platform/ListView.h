@@ -56,6 +56,11 @@ public:
     int ColumnWidth(int column) const;
     void SetColumnWidth(int column, int width);
     void ClearColumns();
+    // Width the column needs to show its whole caption in the header.
+    int CaptionWidth(int column) const;
+    // Widens every shown column (width above 0) whose caption does not fit;
+    // hidden columns stay hidden.
+    void FitColumnsToCaptions();
 
     TListItem *AddItem();
     TListItem *InsertItem(int index);

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
@@ -19,6 +20,7 @@ struct KitState {
     TForm *mainForm = nullptr;
     std::shared_ptr<MessageService> messages;
     ModalShowHook modalHook;
+    HelpRequestHook helpHook;
     BeepHook beepHook;
     std::vector<TForm *> modalForms;
 };
@@ -77,9 +79,14 @@ void InitializeKit(QApplication &app) {
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
         app.setStyle(style);
     // Designed geometry assumes an 8-point font at 96 pixels per inch:
-    // 11 pixels, whatever the screen's resolution.
+    // 11 pixels, whatever the screen's resolution. The family is metric
+    // compatible with the sans serif the positions were drawn with, so the
+    // designed sizes hold; the usual Debian default is about an eighth wider
+    // and cuts texts. Without it the fit pass (FitFormContent) makes room.
     QFont font = QApplication::font();
-    font.setPixelSize(11);
+    if (QFontDatabase::hasFamily(QString::fromLatin1(kInterfaceFontFamily)))
+        font.setFamily(QString::fromLatin1(kInterfaceFontFamily));
+    font.setPixelSize(kInterfacePixelSize);
     QApplication::setFont(font);
 }
 
@@ -128,6 +135,12 @@ int ScriptedMessageService::Ask(const MessageRequest &request) {
     return request.buttons == mbYesNo || request.buttons == mbYesNoCancel ? mrYes : mrOk;
 }
 
+HelpRequestHook SetHelpRequestHook(HelpRequestHook hook) {
+    auto previous = std::move(State().helpHook);
+    State().helpHook = std::move(hook);
+    return previous;
+}
+
 ModalShowHook SetModalShowHook(ModalShowHook hook) {
     auto previous = std::move(State().modalHook);
     State().modalHook = std::move(hook);
@@ -140,9 +153,19 @@ TForm *ActiveModalForm() { return State().modalForms.empty() ? nullptr : State()
 namespace kit_detail {
 void EnterModal(TForm *form) { State().modalForms.push_back(form); }
 void LeaveModal(TForm *form) { std::erase(State().modalForms, form); }
+bool RequestHelp(TForm &window) {
+    if (!State().helpHook)
+        return false;
+    // The hook may replace itself while it runs.
+    HelpRequestHook hook = State().helpHook;
+    hook(window);
+    return true;
+}
+
 void RunModalShowHook(TForm &form) {
-    if (State().modalHook)
-        State().modalHook(form);
+    // A copy: the hook may replace itself while it runs.
+    if (ModalShowHook hook = State().modalHook)
+        hook(form);
 }
 } // namespace kit_detail
 

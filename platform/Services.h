@@ -14,8 +14,14 @@ class QApplication;
 
 // ---- application ----------------------------------------------------------
 
-// Sets up the kit's look once the QApplication exists: the 8-point default
-// font at 96 pixels per inch (so designed geometry fits) and a fixed style.
+// The interface font: Liberation Sans (Debian's fonts-liberation), whose
+// widths are those of the sans serif the windows were drawn with, at the
+// 11 pixels of an 8-point font at 96 pixels per inch.
+inline constexpr const char *kInterfaceFontFamily = "Liberation Sans";
+inline constexpr int kInterfacePixelSize = 11;
+
+// Sets up the kit's look once the QApplication exists: the interface font
+// (so designed geometry fits) and a fixed style.
 void InitializeKit(QApplication &app);
 
 // Runs pending window events (timers, posted messages, repaints) and returns.
@@ -119,9 +125,17 @@ BeepHook SetBeepHook(BeepHook hook);
 // missing or no viewer takes it.
 bool OpenHelpFile(const std::string &path);
 
+// F1 in a window asks for that window's help: the hook gets the window
+// (the top-level form the key was pressed in). Without a hook F1 does
+// nothing. Returns the previous hook.
+using HelpRequestHook = std::function<void(TForm &window)>;
+HelpRequestHook SetHelpRequestHook(HelpRequestHook hook);
+
 // ---- internal, for Form.cpp ----------------------------------------------
 namespace kit_detail {
 void EnterModal(TForm *form);
 void LeaveModal(TForm *form);
 void RunModalShowHook(TForm &form);
+// True when a help hook took the request.
+bool RequestHelp(TForm &window);
 } // namespace kit_detail

@@ -2,11 +2,18 @@
 
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/TextFit.h"
 
 #include <QButtonGroup>
+#include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTextBlock>
+#include <QToolTip>
 #include <QValidator>
 
 #include <algorithm>
@@ -55,7 +62,6 @@ void TStrings::CheckIndex(int index, int limit) const {
 
 TLabel::TLabel(TWinControl *parent, const std::string &name) : QLabel(ClientOf(parent)), TControl(this, name) {
     setTextFormat(Qt::PlainText);
-    setText(ToQ(name));
     FitToText();
 }
 
@@ -64,6 +70,8 @@ std::string TLabel::Caption() const { return FromQ(text()); }
 void TLabel::SetCaption(const std::string &caption) {
     setText(ToQ(caption));
     FitToText();
+    if (text_fit::WindowFitted(*this))
+        text_fit::FitControl(*this);
 }
 
 void TLabel::SetAutoSize(bool autoSize) {
@@ -91,6 +99,20 @@ void TLabel::FitToText() {
         SetBounds(Left(), Top(), Width(), heightForWidth(Width()));
     else
         SetBounds(Left(), Top(), hint.width(), hint.height());
+}
+
+void TLabel::paintEvent(QPaintEvent *event) {
+    if (text_fit::ElidedWholeText(*this).isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    const int room = text_fit::TextRoom(*this);
+    QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    area.setLeft(area.right() - room);
+    style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()) & ~Qt::AlignRight,
+                          palette(), isEnabled(), text_fit::Elided(*this, text(), room), foregroundRole());
 }
 
 TStaticText::TStaticText(TWinControl *parent, const std::string &name) : TLabel(parent, name) {}
@@ -139,8 +161,14 @@ TEdit::TEdit(TWinControl *parent, const std::string &name) : QLineEdit(ClientOf(
 std::string TEdit::Text() const { return FromQ(text()); }
 
 void TEdit::SetText(const std::string &text) {
-    if (Text() != text)
-        setText(ToQ(text));
+    if (Text() == text)
+        return;
+    setText(ToQ(text));
+    // A value longer than the edit shows its beginning, as the original
+    // did, not its end; one that fits keeps the cursor after it, where
+    // typing goes on.
+    if (!hasFocus() && !text_fit::ElidedWholeText(*this).isEmpty())
+        setCursorPosition(0);
 }
 
 void TEdit::SetPasswordChar(char c) { setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal); }
@@ -290,14 +318,79 @@ void TComboBox::SetText(const std::string &text) {
 
 // ---- TCheckBox ------------------------------------------------------------------
 
+void TComboBox::paintEvent(QPaintEvent *event) {
+    if (isEditable() || text_fit::ElidedWholeText(*this).isEmpty()) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    // QComboBox's own painting, with the item elided instead of cut.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = text_fit::Elided(*this, option.currentText, text_fit::TextRoom(*this));
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+namespace {
+
+// A check box's or radio button's painting with the text elided to its room.
+template <class Button>
+void PaintElidedButton(Button &button, QStyleOptionButton &option, QStyle::ControlElement element) {
+    QStylePainter painter(&button);
+    option.text = text_fit::Elided(button, option.text, text_fit::TextRoom(button));
+    painter.drawControl(element, option);
+}
+
+// The radio buttons of a radio group, which elide a text that does not fit.
+class GroupRadioButton : public QRadioButton {
+public:
+    GroupRadioButton(const QString &text, QWidget *parent) : QRadioButton(text, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override {
+        if (text_fit::ElidedWholeText(*this).isEmpty())
+            return QRadioButton::paintEvent(event);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        PaintElidedButton(*this, option, QStyle::CE_RadioButton);
+    }
+    bool event(QEvent *event) override {
+        if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+            const QString whole = text_fit::ElidedWholeText(*this);
+            if (!whole.isEmpty()) {
+                QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), whole, this);
+                return true;
+            }
+        }
+        return QRadioButton::event(event);
+    }
+};
+
+} // namespace
+
+void TCheckBox::paintEvent(QPaintEvent *event) {
+    if (text_fit::ElidedWholeText(*this).isEmpty()) {
+        QCheckBox::paintEvent(event);
+        return;
+    }
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    PaintElidedButton(*this, option, QStyle::CE_CheckBox);
+}
+
 TCheckBox::TCheckBox(TWinControl *parent, const std::string &name) : QCheckBox(ClientOf(parent)), TControl(this, name) {
-    setText(ToQ(name));
     SetBounds(0, 0, 97, 17);
     connect(this, &QCheckBox::toggled, this, [this] { RaiseEvent(OnClick); });
 }
 
 std::string TCheckBox::Caption() const { return FromQ(text()); }
-void TCheckBox::SetCaption(const std::string &caption) { setText(ToQ(caption)); }
+void TCheckBox::SetCaption(const std::string &caption) {
+    setText(ToQ(caption));
+    if (text_fit::WindowFitted(*this))
+        text_fit::FitControl(*this);
+}
 
 // ---- TRadioGroup ----------------------------------------------------------------
 
@@ -336,7 +429,6 @@ private:
 
 TRadioGroup::TRadioGroup(TWinControl *parent, const std::string &name)
     : QGroupBox(ClientOf(parent)), TControl(this, name), items_(std::make_unique<RadioStrings>(*this)) {
-    setTitle(ToQ(name));
     SetBounds(0, 0, 185, 105);
 }
 
@@ -355,7 +447,7 @@ void TRadioGroup::Rebuild(const std::vector<std::string> &texts) {
         delete button;
     buttons_.clear();
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        auto *button = new QRadioButton(ToQ(texts[i]), this);
+        auto *button = new GroupRadioButton(ToQ(texts[i]), this);
         button->setAutoExclusive(false);
         button->show();
         const int index = static_cast<int>(i);
@@ -432,17 +524,35 @@ void TRadioGroup::ArrangeButtons() {
 // ---- TGroupBox ------------------------------------------------------------------
 
 TGroupBox::TGroupBox(TWinControl *parent, const std::string &name) : QGroupBox(ClientOf(parent)), TWinControl(this, name) {
-    setTitle(ToQ(name));
     SetBounds(0, 0, 185, 105);
 }
 
 std::string TGroupBox::Caption() const { return FromQ(title()); }
-void TGroupBox::SetCaption(const std::string &caption) { setTitle(ToQ(caption)); }
+void TGroupBox::SetCaption(const std::string &caption) {
+    setTitle(ToQ(caption));
+    Realign();
+}
+
+QRect TGroupBox::AlignArea() const {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    // A small inset keeps aligned children off the frame line.
+    return style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this).adjusted(2, 2, -2, -2);
+}
 
 // ---- TButton, TBitBtn -----------------------------------------------------------
 
+void TButton::paintEvent(QPaintEvent *event) {
+    if (text_fit::ElidedWholeText(*this).isEmpty()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    PaintElidedButton(*this, option, QStyle::CE_PushButton);
+}
+
 TButton::TButton(TWinControl *parent, const std::string &name) : QPushButton(ClientOf(parent)), TControl(this, name) {
-    setText(ToQ(name));
     setAutoDefault(false);
     SetBounds(0, 0, 75, 25);
     connect(this, &QPushButton::clicked, this, [this] { RunGuarded([this] { Click(); }); });

@@ -1,6 +1,9 @@
 #pragma once
 // Standard controls: labels, static texts, edits, memos, combo boxes, check
 // boxes, radio groups, group boxes, buttons and bitmap buttons.
+//
+// A control starts without a caption: the object name is for code and
+// scripts and is never painted where the window gives no caption.
 
 #include "platform/Control.h"
 
@@ -55,6 +58,8 @@ public:
 
 protected:
     void FitToText();
+    // Paints a text that does not fit elided (the tooltip shows it whole).
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool autoSize_ = true;
@@ -144,6 +149,10 @@ public:
     // raised by code changing the selection.
     std::function<void()> OnChange;
 
+protected:
+    // Paints an item that does not fit elided (the tooltip shows it whole).
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     friend class ComboStrings;
     int quiet_ = 0; // > 0 while code changes the box
@@ -163,6 +172,10 @@ public:
 
 protected:
     bool ClickFromMouse() const override { return false; }
+    void paintEvent(QPaintEvent *event) override;
+    // The whole box takes clicks, as the original's did, not only the
+    // indicator and text.
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
 };
 
 class TRadioGroup : public QGroupBox, public TControl {
@@ -206,6 +219,8 @@ public:
     explicit TGroupBox(TWinControl *parent, const std::string &name = {});
     std::string Caption() const;
     void SetCaption(const std::string &caption);
+    // Aligned children stay inside the frame and below the caption.
+    QRect AlignArea() const override;
 };
 
 class TButton : public QPushButton, public TControl {
@@ -227,6 +242,7 @@ public:
 
 protected:
     bool ClickFromMouse() const override { return false; }
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     int modalResult_ = 0;

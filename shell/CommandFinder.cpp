@@ -5,6 +5,7 @@
 #include "platform/ListView.h"
 #include "platform/Menus.h"
 #include "platform/StdControls.h"
+#include "shell/help/ManualPlaces.h"
 
 #include <QPalette>
 
@@ -151,6 +152,7 @@ TCommandFinderForm::TCommandFinderForm(TForm *owner, const std::vector<CommandEn
     SetBorderStyle(bsDialog);
     SetPosition(poMainFormCenter);
     SetClientSize(480, 304);
+    SetHelpPlace(*this, {kKeyboardPage, {kFindCommandSection}});
 
     FindEdit = new TEdit(this, "FindEdit");
     FindEdit->SetBounds(8, 8, 464, 21);

@@ -5,6 +5,7 @@
 #include "platform/ListView.h"
 #include "platform/Services.h"
 #include "platform/StdControls.h"
+#include "shell/help/ManualPlaces.h"
 
 #include <QDateTime>
 
@@ -39,6 +40,7 @@ TJournalForm::TJournalForm(TForm *owner) : TForm(owner, "JournalForm") {
     SetCaption(std::string(kJournalTitle) + ": " + deviceAddressText);
     SetPosition(poMainFormCenter);
     SetClientSize(940, 440);
+    SetHelpPlace(*this, {kKeyboardPage, {kWriteJournalSection}});
 
     JournalList = new TListView(this, "JournalList");
     JournalList->SetBounds(8, 8, 924, 386);

@@ -23,6 +23,9 @@
 #include "catalogue/Catalogue.h"
 #include "shell/CommandFinder.h"
 #include "shell/JournalForm.h"
+#include "shell/help/ManualLocation.h"
+#include "shell/help/ManualPlaces.h"
+#include "shell/help/ModuleHelp.h"
 
 namespace {
 
@@ -115,6 +118,9 @@ std::string ReadProfileDirectory() {
 
 TMainForm::TMainForm(const std::vector<std::string> &arguments) : TForm(nullptr, "MainForm") {
     CreateControls();
+    // F1 works from the first window on; the manual is read when first
+    // wanted.
+    help_ = std::make_unique<ModuleHelp>(ManualSearchPath(ProgramDirectory()));
     session = SessionTexts{};
     StartUp(arguments);
     FormCreate();
@@ -336,10 +342,11 @@ void TMainForm::OpenFeatureWindow(const MenuLine &line) {
     std::unique_ptr<TForm> window = (*factory)(this);
     if (!line.ownCaption)
         window->SetCaption(session.featureTitle + ": " + session.address);
+    SetHelpPlace(*window, PlaceOfCommand(line));
     window->ShowModal();
 }
 
-void TMainForm::HelpClick() { OpenHelpFile(ProgramDirectory() + kHelpFileName); }
+void TMainForm::HelpClick() { help_->ShowContents(); }
 
 void TMainForm::RefreshClick() {
     if (MessageDlg(kRefreshQuestion, mtConfirmation, mbOKCancel) != mrOk)

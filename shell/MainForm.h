@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class ModuleHelp;
 class VnSNMPRequest2Edits;
 
 class TMainMenu;
@@ -28,7 +29,6 @@ inline constexpr const char *kMibFileKey = "\\SOFTWARE\\Vantrel\\Orlinq5.1\\MibF
 // and what stands before them is the base of the message-file names.
 inline constexpr std::size_t kHelpFileNameLength = 12;
 inline constexpr const char *kNoParameterMessage = "No parameter input";
-inline constexpr const char *kHelpFileName = "KXT-5100-28F 1-2 20100115.hlp";
 inline constexpr const char *kRefreshQuestion = "Refresh panel may take a long time. Are you sure?";
 inline constexpr const char *kRebootQuestion = "Are you sure to reboot the device?";
 inline constexpr const char *kRebootCaption = "Reboot";
@@ -75,6 +75,9 @@ public:
     // Base of the message-file names start-up used.
     const std::string &MessageFileBase() const { return messageFileBase_; }
 
+    // The manual's window and F1 (shell/help/ModuleHelp.h).
+    ModuleHelp &Help() const { return *help_; }
+
     // The front panel window, once created.
     TForm *FrontPanel() const { return frontPanel_; }
     // The menu item of a caption path ("RMON" > "Statistics"), or null.
@@ -109,6 +112,7 @@ private:
     TForm *frontPanel_ = nullptr;
     std::unique_ptr<VnSNMPRequest2Edits> rmonStateRequest_;
     std::unique_ptr<VnSNMPRequest2Edits> stpVersionRequest_;
+    std::unique_ptr<ModuleHelp> help_;
     bool activatedOnce_ = false;
 };
 

@@ -13,6 +13,7 @@ packages=(
   libcurl4-openssl-dev tftpd-hpa python3-aiosmtpd
   dpkg-dev file man-db lintian
   ccache mold
+  fonts-liberation
 )
 
 missing=()

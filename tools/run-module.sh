@@ -34,21 +34,9 @@ trap stop_sim EXIT
 
 port=161
 if [ -x "$sim" ]; then
-  # Port 0: the system picks a free one and the switch says which.
-  "$sim" --listen 127.0.0.1:0 --read-community "$read_community" --write-community "$write_community" \
-    --state-dir "$run_dir" >"$run_dir/sim.out" 2>"$run_dir/sim.err" &
-  sim_pid=$!
-  for _ in $(seq 100); do
-    if grep -q '^listening on ' "$run_dir/sim.out" 2>/dev/null; then break; fi
-    if ! kill -0 "$sim_pid" 2>/dev/null; then break; fi
-    sleep 0.1
-  done
-  address=$(sed -n 's/^listening on //p' "$run_dir/sim.out" | head -n1)
-  if [ -z "$address" ]; then
-    echo "run-module: the simulated switch did not start:" >&2
-    cat "$run_dir/sim.err" >&2
-    exit 1
-  fi
+  start_sim "$sim" "$run_dir" --read-community "$read_community" --write-community "$write_community" \
+    --state-dir "$run_dir" || exit 1
+  address=$sim_address
   port=${address##*:}
   echo "simulated switch listening on $address"
 else

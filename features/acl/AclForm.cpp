@@ -10,10 +10,14 @@
 #include "platform/ListView.h"
 #include "platform/Services.h"
 #include "platform/StdControls.h"
+#include "platform/TextFit.h"
 
 #include <QString>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -29,6 +33,8 @@ constexpr int kColumns = 3;
 constexpr int kBoxWidth = 18;
 constexpr int kCaptionWidth = 110;
 constexpr int kPortsHeight = 130;
+// Space between a field's value and the next column.
+constexpr int kColumnGap = 6;
 constexpr int kStatusHeight = 24;
 
 bool IsHexDigits(const std::string &text) {
@@ -131,6 +137,7 @@ TAclForm::TAclForm(TForm *owner, const AclFormSpec &spec) : TBasicForm(owner, sp
     SetCaption(spec_.designCaption);
     BuildControls();
     Bind();
+    FitFieldColumns();
     OnClose = [this](TCloseAction &) {
         if (ListView1->Selected())
             ListView1->SetSelected(nullptr);
@@ -237,6 +244,7 @@ int TAclForm::BuildFields(TWinControl *parent, std::span<const AclField> fields,
         }
         value->SetBounds(left + kBoxWidth + kCaptionWidth, rowTop, cellWidth - kBoxWidth - kCaptionWidth - 6, 21);
         value->SetEnabled(!field.disabled);
+        cells_.push_back({&field, box, label, value, cell, rowTop});
         if (field.hidden) {
             value->Hide();
             label->Hide();
@@ -250,6 +258,85 @@ int TAclForm::BuildFields(TWinControl *parent, std::span<const AclField> fields,
             ticked_.Add(field.entry, box, value);
     }
     return top + ((cell + kColumns - 1) / kColumns) * kRowHeight + 4;
+}
+
+namespace {
+
+// Width of the text a field's edit is made for: the digits its check
+// allows, a dotted address, or a short number.
+int EditTextWidth(const AclField &field, const QWidget &edit) {
+    QString sample(8, QLatin1Char('0'));
+    switch (field.check) {
+    case AclFieldCheck::MacMask: sample = QString(12, QLatin1Char('0')); break;
+    case AclFieldCheck::FixedHex:
+    case AclFieldCheck::HexUpTo:
+        sample = QString(static_cast<int>(std::clamp<int64_t>(field.limit, 1, 32)), QLatin1Char('0'));
+        break;
+    case AclFieldCheck::DottedIPv4: sample = QStringLiteral("000.000.000.000"); break;
+    case AclFieldCheck::Range:
+        sample = QString(static_cast<int>(std::to_string(std::max(field.limit, -field.low)).size()), QLatin1Char('0'));
+        break;
+    default:
+        // A hexadecimal edit whose constraint gives its length ("%h{l32f}":
+        // an IPv6 address as 32 digits).
+        if (const std::string format = field.format; format.rfind("%h", 0) == 0) {
+            const std::size_t length = format.find("{l");
+            if (length != std::string::npos) {
+                const int digits = std::atoi(format.c_str() + length + 2);
+                if (digits > 0)
+                    sample = QString(std::min(digits, 32), QLatin1Char('0'));
+            }
+        }
+        break;
+    }
+    // Frame and text margins of an edit.
+    return edit.fontMetrics().horizontalAdvance(sample) + 12;
+}
+
+} // namespace
+
+void TAclForm::FitFieldColumns() {
+    const int designedCell = (spec_.width - kButtonColumnWidth - 2 * kMargin) / kColumns;
+    const int designedValue = designedCell - kBoxWidth - kCaptionWidth - kColumnGap;
+    std::array<int, kColumns> captionWidth;
+    std::array<int, kColumns> valueWidth;
+    captionWidth.fill(kCaptionWidth);
+    valueWidth.fill(designedValue);
+    bool fits = true;
+    for (const FieldCell &cell : cells_) {
+        if (cell.field->hidden)
+            continue;
+        const int column = cell.index % kColumns;
+        const int caption = text_fit::NeededWidth(*cell.label) + 4;
+        auto *combo = dynamic_cast<TComboBox *>(cell.value);
+        const int value = combo ? text_fit::NeededWidth(*combo) : EditTextWidth(*cell.field, *cell.value->Widget());
+        fits = fits && caption <= kCaptionWidth && value <= designedValue;
+        captionWidth[static_cast<std::size_t>(column)] = std::max(captionWidth[static_cast<std::size_t>(column)], caption);
+        valueWidth[static_cast<std::size_t>(column)] = std::max(valueWidth[static_cast<std::size_t>(column)], value);
+    }
+    if (fits)
+        return;
+    std::array<int, kColumns> left;
+    int next = kMargin;
+    for (std::size_t column = 0; column < kColumns; ++column) {
+        left[column] = next;
+        next += kBoxWidth + captionWidth[column] + valueWidth[column] + kColumnGap;
+    }
+    for (const FieldCell &cell : cells_) {
+        const auto column = static_cast<std::size_t>(cell.index % kColumns);
+        if (cell.box)
+            cell.box->SetLeft(left[column]);
+        cell.label->SetBounds(left[column] + kBoxWidth, cell.label->Top(), captionWidth[column] - 4,
+                              cell.label->Height());
+        cell.value->SetBounds(left[column] + kBoxWidth + captionWidth[column], cell.top, valueWidth[column],
+                              cell.value->Height());
+    }
+    const int width = std::max(ClientWidth(), next + kMargin + kButtonColumnWidth);
+    const int areaWidth = width - kButtonColumnWidth - 2 * kMargin;
+    ListView1->SetWidth(areaWidth);
+    if (auto *ports = FindControlAs<TPanel>(*this, "StackingPortPanel"))
+        ports->SetWidth(areaWidth);
+    SetClientSize(width, DesignedClientSize().height());
 }
 
 void TAclForm::Bind() {
@@ -499,19 +586,25 @@ bool TAclForm::IsDuplicate() {
 
 void TAclForm::WithholdUnsent(ScopedColumnAccess &access) {
     access.Withhold(ticked_.Unticked());
-    // A combo box left without a choice has nothing to say: it is never
-    // sent as the number 0.
-    // Nor is an empty edit sent as an empty value.
-    for (const AclField &field : fields_) {
-        if (field.entry < 0)
-            continue;
-        if (field.kind == AclFieldKind::Combo ? ComboOf(field.value)->ItemIndex() < 0 : TextOf(field.value).empty())
-            access.Withhold({field.entry});
-    }
     if (Ports && spec_.portRule == AclPortRule::WithheldIfNone && Ports->CheckedPorts().empty())
         access.Withhold({spec_.portEntry});
     if (spec_.withhold)
         spec_.withhold(*this, access);
+    // Last, whatever a window's own rule left in: a combo box left without
+    // a choice has nothing to say (it is never sent as the number 0), nor
+    // has an empty edit, nor a column no control of the window shows.
+    std::set<int> shown{spec_.portEntry, spec_.rowStatusEntry};
+    for (const AclField &field : fields_) {
+        if (field.entry < 0)
+            continue;
+        shown.insert(field.entry);
+        if (field.kind == AclFieldKind::Combo ? ComboOf(field.value)->ItemIndex() < 0 : TextOf(field.value).empty())
+            access.Withhold({field.entry});
+    }
+    const VnSNMPVarList &list = binding_->request.varList;
+    for (int entry = spec_.keyCount; entry < list.Count(); ++entry)
+        if (!shown.count(entry))
+            access.Withhold({entry});
 }
 
 void TAclForm::WithholdForAdd(ScopedColumnAccess &access) {

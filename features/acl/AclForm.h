@@ -23,6 +23,7 @@ class ScopedColumnAccess;
 class TButton;
 class TComboBox;
 class TEdit;
+class TLabel;
 class TListItem;
 class TListView;
 class TPanel;
@@ -172,9 +173,22 @@ public:
 private:
     class AclBinding;
 
+    // A field's controls and its cell in the detail area's grid.
+    struct FieldCell {
+        const AclField *field;
+        TCheckBox *box;
+        TLabel *label;
+        TControl *value;
+        int index; // cells of a group left to right, top to bottom
+        int top;
+    };
+
     void BuildControls();
     int BuildFields(TWinControl *parent, std::span<const AclField> fields, int top);
     void Bind();
+    // Widens the grid's columns (and the window) where a caption or a
+    // value does not fit its designed cell; a grid that fits stays.
+    void FitFieldColumns();
     void ShowCount();
     void Reset();
     void RowSelected(TListItem *item, bool selected);
@@ -201,6 +215,7 @@ private:
     std::vector<AclField> fields_; // the groups of the detail area in order
     std::unique_ptr<AclBinding> binding_;
     std::map<std::string, TControl *> controls_;
+    std::vector<FieldCell> cells_;
     TickedValues ticked_;
     bool dataComplete_ = true;
 };

@@ -47,6 +47,8 @@ const AclField kVlanField[] = {
     {2, "cbxVlan", "VLANEdit", "Rule VLAN", K::Edit, "%s{l32}"},
 };
 const AclField kCPUIPRuleOwnFields[] = {
+    {7, "cbxType", "TypeEdit", "Type", K::Edit, "%i{n0x255l3}"},
+    {8, "cbxCode", "CodeEdit", "Code", K::Edit, "%i{n0x255l3}"},
     {13, "cbxUserMask", "UserMaskEdit", "User Mask", K::Edit, "%s", -1, C::FixedHex, 0, 8, "Invalid User Mask"},
     {14, "cbxPermit", "PermitComboBox", "Permit", K::Combo, "", 1},
     {15, "cbxRow", "RowStatusComboBox", "Row Status", K::Combo, "", 1},

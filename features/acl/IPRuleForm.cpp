@@ -56,6 +56,7 @@ const AclField kIPRuleVlanField[] = {
     {2, "cbxVlan", "VlanEdit", "Rule VLAN", K::Edit, "%s{l16}"},
 };
 const AclField kIPRuleOwnFields[] = {
+    {18, "cbxPermit", "PermitComboBox", "Permit", K::Combo, "", 1},
     {7, "chk_Type", "edt_Type", "Type", K::Edit, "%i{n-1x255l3}"},
     {8, "chk_Code", "edt_Code", " Code", K::Edit, "%i{n-1x255l3}"},
     {13, "cbxEnabledPriority", "EnablePriorityComboBox", " Enable Priority", K::Combo},

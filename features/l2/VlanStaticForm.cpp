@@ -135,6 +135,7 @@ void TVlanStaticForm::CreateRequests() {
             // Replaces the library's failure report: show it ourselves.
             if (error.code != 0)
                 binding.ShowStatus(error.message);
+            refusal_.ShowOver(binding, error);
             dataComplete = true;
         };
         StartWalk();
@@ -161,8 +162,10 @@ void TVlanStaticForm::StartWalk() {
     dataComplete = false;
     staticRequest_->request.active = 1;
     // A walk that could not be sent has ended: the window must stay usable.
-    if (!staticRequest_->Refresh())
+    if (!staticRequest_->Refresh()) {
         dataComplete = true;
+        refusal_.Drop();
+    }
 }
 
 void TVlanStaticForm::ShowError(const std::string &message) {
@@ -251,7 +254,9 @@ bool TVlanStaticForm::WriteRow(const std::vector<int> &withheld, const std::stri
         return true;
     // The library has shown the refusal in a box; the status line keeps it.
     const std::string &message = staticRequest_->lastWriteError.message;
-    staticRequest_->ShowStatus(step.empty() ? message : message + " (" + step + ")");
+    const std::string refusal = step.empty() ? message : message + " (" + step + ")";
+    staticRequest_->ShowStatus(refusal);
+    refusal_.Hold(refusal);
     return false;
 }
 

@@ -3,6 +3,7 @@
 // egress, forbidden and untagged ports; VLANs are added, changed and deleted
 // here.
 
+#include "configwin/FeatureWrite.h"
 #include "platform/Form.h"
 
 #include <functional>
@@ -86,4 +87,6 @@ private:
 
     std::unique_ptr<VnSNMPRequest2Edits> staticRequest_;
     std::unique_ptr<VnSNMPRequest2Edits> nextFreeRequest_;
+    // A refused write's message, shown again over the walk that follows it.
+    RefusalAfterRead refusal_;
 };

@@ -47,4 +47,5 @@ Tdot1vProtocolPortEdit::Tdot1vProtocolPortEdit(TForm *owner) : TForm(owner, "dot
     btn_Close->SetBounds(190, 132, 75, 25);
     btn_Close->SetModalResult(mrCancel);
     btn_Close->SetCancel(true);
+    btn_Set->SetDefault(true);
 }

@@ -2,6 +2,7 @@
 
 #include "VnNML/VnSNMPRequest2Edits.h"
 #include "configwin/FeatureWindowSupport.h"
+#include "configwin/FeatureWrite.h"
 #include "features/lldp/LldpNumbers.h"
 #include "platform/ExtControls.h"
 #include "platform/Services.h"
@@ -111,10 +112,13 @@ void TFormLLDPConfig::setbtnClick() {
     for (TEdit *edit : {edt0, edt1, edt2, edt3, edt4})
         if (const auto number = ParseLldpNumber(edit->Text()))
             edit->SetText(std::to_string(*number));
-    try {
-        if (request_->Apply(true, true))
-            RefreshWhenIdle(*request_, StatusBar1->Panel(0));
-    } catch (const std::exception &e) {
-        StatusBar1->Panel(0)->SetText(e.what());
-    }
+    // The timers are read again whatever the write's outcome: a switch that
+    // refuses one (or cannot write them at all) shows what it holds, and the
+    // status line keeps the refusal.
+    bool written = false;
+    RunReportingErrors(*request_, [&] {
+        FeatureWrite write(*request_);
+        written = write.Send();
+    });
+    RunReportingErrors(*request_, [&] { RefreshAfterWrite(*request_, written); });
 }

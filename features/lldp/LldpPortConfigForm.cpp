@@ -85,6 +85,8 @@ TLldpTlvDialog::TLldpTlvDialog(TForm *owner, const LldpTlvDialogSpec &spec, TEdi
     CloseButton->SetBounds(130, top + 8, 90, 25);
     SetClientSize(250, top + 48);
 
+    SetButton->SetDefault(true);
+    CloseButton->SetCancel(true);
     SetButton->OnClick = [this] { SetButtonClick(); };
     CloseButton->OnClick = [this] { Close(); };
     OnActivate = [this] { TickFromEdit(); };

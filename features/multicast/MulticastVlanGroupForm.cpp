@@ -62,6 +62,8 @@ TIGMPMulticastVLANGroupAddForm::TIGMPMulticastVLANGroupAddForm(TIGMPMulticastVla
     btnClose->SetCaption("Close");
     btnClose->SetBounds(176, 144, 75, 25);
     btnClose->OnClick = [this] { Close(); };
+    btnAdd->SetDefault(true);
+    btnClose->SetCancel(true);
     OnActivate = [this] { Activated(); };
 }
 
@@ -102,7 +104,7 @@ TIGMPMulticastVlanForm::TIGMPMulticastVlanForm(TForm *owner) : TForm(owner, "IGM
     StatusBar1 = AddStatusBar(*this);
     ButtonColumn column = AddButtonColumn(
         *this, "ST_Count", {{"btnGet", "Refresh"}, {"btnAdd", "Add"}, {"btnDelete", "Delete"}, {"btnClose", "Close"}});
-    column.count->Hide();
+    column.HideCount();
     btnGet = column.buttons[0];
     btnAdd = column.buttons[1];
     btnDelete = column.buttons[2];

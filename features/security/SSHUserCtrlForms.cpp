@@ -60,6 +60,8 @@ TSSHUserCtrlEdit::TSSHUserCtrlEdit(TForm *owner) : TForm(owner, "SSHUserCtrlEdit
     btnClose->SetCaption("Close");
     btnClose->SetBounds(180, 146, 75, 25);
     btnClose->OnClick = [this] { SetModalResult(mrCancel); };
+    btnSet->SetDefault(true);
+    btnClose->SetCancel(true);
     ApplyAuthModeRule();
 }
 

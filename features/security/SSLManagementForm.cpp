@@ -137,5 +137,9 @@ void TSSLManagementForm::btnSetClick() {
         FeatureWrite write(*request_);
         written = write.Send();
     });
+    // After a refusal the window shows the switch's whole state again, the
+    // suites included: that read runs blocking and does not reach onGetDone.
     RunReportingErrors(*request_, [&] { RefreshAfterWrite(*request_, written); });
+    if (!written)
+        ShowCipherSuites();
 }

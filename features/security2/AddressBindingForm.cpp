@@ -64,9 +64,11 @@ void TAddressBindingForm::BuildControls() {
     ListView1 = new TListView(this, "ListView1");
     ListView1->SetBounds(8, 8, 544, 140);
 
-    AddCaption(this, "Total Entries:", 8, 154);
+    // The count and its label show or hide together.
+    TLabel *totalLabel = AddCaption(this, "Total Entries:", 8, 154);
     StaticText1 = AddValueText(this, "StaticText1", 90, 154, 60);
     StaticText1->SetVisible(spec_.showsRowCount);
+    totalLabel->SetVisible(spec_.showsRowCount);
 
     AddCaption(this, "IP Address", 8, kAddressBindingEditTop + 4);
     edtIpAddr = new TEdit(this, "edtIpAddr");

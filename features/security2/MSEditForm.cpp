@@ -37,6 +37,8 @@ TMSEditForm::TMSEditForm(TForm *owner) : TForm(owner, "MSEditForm") {
     Row_Status = AddCaptionedCombo(this, "Row_Status", "Member Row Status", 16, 160, 96, 180);
     SetButton = AddButton(this, "SetButton", "Set", 120, 136);
     CloseButton = AddButton(this, "CloseButton", "Close", 230, 136);
+    SetButton->SetDefault(true);
+    CloseButton->SetCancel(true);
     SetButton->OnClick = [this] {
         if (OnSet)
             OnSet();

@@ -20,6 +20,8 @@ TNewBootpCtrlForm::TNewBootpCtrlForm(TForm *owner) : TForm(owner, "NewBootpCtrlF
     Edit2->SetBounds(110, 36, 120, 21);
     SetButton = AddButton(this, "SetButton", "Set", 250, 8);
     CloseButton = AddButton(this, "CloseButton", "Close", 250, 40);
+    SetButton->SetDefault(true);
+    CloseButton->SetCancel(true);
     SetButton->OnClick = [this] {
         if (OnSet)
             OnSet();

@@ -157,6 +157,10 @@ void TPrtSecDelCtrlForm::SetClick() {
         FeatureWrite write(*binding_);
         written = write.Send();
     }
-    RefreshAfterWrite(*binding_, written);
+    // A refused or lost delete keeps what the operator typed, to be
+    // corrected or sent again; the status line holds the refusal.
+    if (!written)
+        return;
+    binding_->Refresh();
     ShowUnitAndPort();
 }

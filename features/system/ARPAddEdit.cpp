@@ -44,4 +44,5 @@ TARPAddEdit::TARPAddEdit(TForm *owner) : TForm(owner, "ARPAddEdit") {
     CloseBtn->SetBounds(172, 122, 75, 25);
     CloseBtn->SetModalResult(mrCancel);
     CloseBtn->SetCancel(true);
+    AddBtn->SetDefault(true);
 }

@@ -177,8 +177,11 @@ bool TARPConfigForm::DialogInputIsValid() {
 }
 
 void TARPConfigForm::DialogApply() {
-    // One cycle at a time: a write waits until the table has arrived.
-    if (binding_->busy || (mode_ == DialogMode::Edit && !ListView1->Selected()) || !DialogInputIsValid())
+    if ((mode_ == DialogMode::Edit && !ListView1->Selected()) || !DialogInputIsValid())
+        return;
+    // One cycle at a time: a write waits until the table has arrived; when
+    // the walk does not end in time the operator is told so.
+    if (!binding_->AwaitCycleInFlight())
         return;
     SelectText(dialog_->RowStatus, mode_ == DialogMode::Add ? "createAndGo" : "active");
     bool written;
@@ -197,7 +200,7 @@ void TARPConfigForm::DialogApply() {
 }
 
 void TARPConfigForm::DelBtnClick() {
-    if (!ListView1->Selected() || binding_->busy)
+    if (!ListView1->Selected() || !binding_->AwaitCycleInFlight())
         return;
     SelectText(dialog_->RowStatus, "destroy");
     bool written;

@@ -48,6 +48,7 @@ TIpv6StaticRouteEditForm::TIpv6StaticRouteEditForm(TForm *owner) : TForm(owner, 
     btnClose->SetBounds(250, 216, 75, 25);
     btnClose->SetModalResult(mrCancel);
     btnClose->SetCancel(true);
+    btnSet->SetDefault(true);
 }
 
 void TIpv6StaticRouteEditForm::PrepareDefaultRoute() {

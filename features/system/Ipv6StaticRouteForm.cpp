@@ -151,7 +151,8 @@ bool TIpv6StaticRouteForm::DialogInputIsValid() {
 }
 
 void TIpv6StaticRouteForm::DialogSet() {
-    if (binding_->busy || !DialogInputIsValid())
+    // A write waits until the table has arrived, or says why it did not go out.
+    if (!DialogInputIsValid() || !binding_->AwaitCycleInFlight())
         return;
     bool written;
     {

@@ -7,7 +7,9 @@
 #include "configwin/FeatureWrite.h"
 #include "configwin/TypedAddressChecks.h"
 #include "configwin/TypedInputChecks.h"
+#include "features/system/SystemFormSupport.h"
 #include "platform/ExtControls.h"
+#include "platform/Services.h"
 #include "platform/StdControls.h"
 
 #include <algorithm>
@@ -129,8 +131,11 @@ void TfrmNetwroktime::Button_RefreshClick() {
 void TfrmNetwroktime::Button_SetCheckedClick() {
     // With nothing ticked there is nothing to send.
     const auto boxes = TickBoxes();
-    if (std::none_of(boxes.begin(), boxes.end(), [](TCheckBox *box) { return box->Checked(); }))
+    if (std::none_of(boxes.begin(), boxes.end(), [](TCheckBox *box) { return box->Checked(); })) {
+        binding_->lastOp = 1;
+        binding_->ShowStatus(kNothingTickedMessage);
         return;
+    }
     const std::pair<TCheckBox *, TEdit *> servers[] = {{CheckBox_Server1IP, ED_Server1IPAddress},
                                                        {CheckBox_Server2IP, ED_ServerIPAddress2}};
     for (auto [box, edit] : servers) {
@@ -140,10 +145,19 @@ void TfrmNetwroktime::Button_SetCheckedClick() {
             return;
         }
     }
-    if (CheckBox_PollInterval->Checked() &&
-        (ED_PollInterval->Text().empty() || !IsAcceptedInput(kPollIntervalSpec, ED_PollInterval->Text())))
-        return;
-    if (binding_->busy)
+    if (CheckBox_PollInterval->Checked()) {
+        if (ED_PollInterval->Text().empty()) {
+            MessageBox(kPollIntervalEmptyMessage);
+            if (ED_PollInterval->CanFocus())
+                ED_PollInterval->SetFocus();
+            return;
+        }
+        if (!IsAcceptedInput(kPollIntervalSpec, ED_PollInterval->Text()))
+            return;
+    }
+    // Not while the fields are being read: that read would overwrite what the
+    // operator typed before it went out.
+    if (!IdleOrSaySo(*binding_))
         return;
     bool written = false;
     RunReportingErrors(*binding_, [&] {

@@ -17,6 +17,8 @@ class TStatusBar;
 class VnSNMPRequest2Edits;
 
 inline constexpr const char *kInvalidIpMessage = "Please input a valid ip";
+// A ticked poll interval left empty: the set would carry nothing for it.
+inline constexpr const char *kPollIntervalEmptyMessage = "Please input a poll interval from 30 to 99999 seconds.";
 
 class TfrmNetwroktime : public TForm {
 public:

@@ -159,11 +159,7 @@ TStatusBar *WindowStatusBar(const TForm &window) {
     return hidden;
 }
 
-std::string StatusText(const TStatusBar &bar) {
-    if (bar.SimplePanel() || bar.PanelCount() == 0)
-        return bar.SimpleText();
-    return bar.Panel(0)->Text();
-}
+std::string StatusText(const TStatusBar &bar) { return bar.ShownText(); }
 
 std::string DumpWindowJson(const TForm &window) {
     QJsonArray controls;

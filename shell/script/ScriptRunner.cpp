@@ -7,13 +7,17 @@
 #include "platform/ListView.h"
 #include "platform/ListViewExport.h"
 #include "platform/Menus.h"
+#include "platform/LayoutAudit.h"
 #include "platform/StdControls.h"
 #include "shell/MainForm.h"
 #include "catalogue/Catalogue.h"
 #include "shell/script/CatalogueJson.h"
 #include "shell/script/ScriptControls.h"
 #include "shell/script/ScriptText.h"
+#include "shell/script/TourReport.h"
+#include "shell/script/WindowTour.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -223,6 +227,7 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"select", 2, 2, &ScriptRunner::Select},
     {"double-click", 2, 2, &ScriptRunner::DoubleClick},
     {"key", 2, 2, &ScriptRunner::Key},
+    {"press", 1, 1, &ScriptRunner::Press},
     {"expect", 2, 2, &ScriptRunner::Expect},
     {"expect-cell", 4, 4, &ScriptRunner::ExpectCell},
     {"expect-caption", 1, 1, &ScriptRunner::ExpectCaption},
@@ -245,6 +250,9 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"dump-catalogue", 1, 1, &ScriptRunner::DumpCatalogue},
     {"export-list", 2, 2, &ScriptRunner::ExportList},
     {"expect-clipboard", 1, 1, &ScriptRunner::ExpectClipboard},
+    {"layout-check", 0, 0, &ScriptRunner::LayoutCheck},
+    {"tour", 0, 1, &ScriptRunner::Tour},
+    {"window", 0, 1, &ScriptRunner::Window},
 };
 
 std::vector<ScriptLine> ParseScript(const std::string &text) {
@@ -255,6 +263,8 @@ std::vector<ScriptLine> ParseScript(const std::string &text) {
         std::vector<std::string> words;
         try {
             words = SplitScriptLine(raw);
+            for (std::string &word : words)
+                word = ScriptWordToLatin1(word);
         } catch (const ScriptSyntaxError &error) {
             throw ScriptFailure("line " + std::to_string(number) + ": " + error.what());
         }
@@ -369,6 +379,9 @@ void ScriptRunner::CloseModalWindows() {
 }
 
 TForm &ScriptRunner::ActiveWindow() const {
+    // A window chosen with `window` counts while it is open.
+    if (chosenWindow_ && chosenWindow_->isVisible())
+        return *chosenWindow_;
     if (TForm *modal = ActiveModalForm())
         return *modal;
     if (mainForm_ && mainForm_->isVisible())
@@ -531,6 +544,13 @@ void ScriptRunner::Key(const std::vector<std::string> &args) {
     PressKey(control, key, shift);
 }
 
+void ScriptRunner::Press(const std::vector<std::string> &args) {
+    int key = 0;
+    TShiftState shift = 0;
+    ParseKey(args[0], key, shift);
+    PressFocusedKey(ActiveWindow(), key, shift);
+}
+
 void ScriptRunner::Expect(const std::vector<std::string> &args) {
     ExpectMatch(Quoted(args[0]), args[1], ControlValue(Control(args[0])));
 }
@@ -690,6 +710,33 @@ void ScriptRunner::Screenshot(const std::vector<std::string> &args) {
     out_ << "screenshot " << QFileInfo(ToQ(args[0])).absoluteFilePath().toStdString() << std::endl;
 }
 
+void ScriptRunner::LayoutCheck(const std::vector<std::string> &) {
+    const auto problems = AuditLayout(ActiveWindow());
+    if (problems.empty())
+        return;
+    out_ << DescribeProblems(problems);
+    throw ScriptFailure(std::to_string(problems.size()) + " layout problems in " + Quoted(ActiveWindow().Caption()));
+}
+
+void ScriptRunner::Tour(const std::vector<std::string> &args) {
+    if (ActiveModalForm())
+        throw ScriptFailure("the tour starts from the main window, not from a modal window");
+    TForm *main = MainForm();
+    if (!main)
+        throw ScriptFailure("the module's main window is not open");
+    TourReport report(out_, args.empty() ? std::string() : args[0]);
+    WindowTour tour(*main, [&](const TourPath &path, TForm &window) { report.Visit(path, window); });
+    const std::vector<std::string> missed = tour.Run();
+    report.WriteIndex(missed);
+    for (const std::string &line : missed)
+        out_ << "missed " << line << std::endl;
+    out_ << "tour: " << report.Windows() << " windows, " << report.Problems() << " layout problems in "
+         << report.WindowsWithProblems() << " windows, " << missed.size() << " not shown" << std::endl;
+    if (report.Problems() > 0 || !missed.empty())
+        throw ScriptFailure("the tour found " + std::to_string(report.Problems()) + " layout problems and " +
+                            std::to_string(missed.size()) + " windows not shown");
+}
+
 void ScriptRunner::DumpCatalogue(const std::vector<std::string> &args) {
     auto *main = dynamic_cast<TMainForm *>(MainForm());
     if (!main)
@@ -719,6 +766,20 @@ void ScriptRunner::ExportList(const std::vector<std::string> &args) {
         throw ScriptFailure("cannot write " + Quoted(args[1]) + ": " + error);
     out_ << "export-list " << QFileInfo(ToQ(args[1])).absoluteFilePath().toStdString() << " " << view->ItemCount()
          << " rows" << std::endl;
+}
+
+void ScriptRunner::Window(const std::vector<std::string> &args) {
+    chosenWindow_.clear();
+    if (args.empty())
+        return;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *form = dynamic_cast<TForm *>(widget);
+        if (form && form->isVisible() && form->objectName() == ToQ(args[0])) {
+            chosenWindow_ = form;
+            return;
+        }
+    }
+    throw ScriptFailure("no open window " + Quoted(args[0]));
 }
 
 void ScriptRunner::ExpectClipboard(const std::vector<std::string> &args) {

@@ -91,6 +91,7 @@ private:
     void Select(const std::vector<std::string> &args);
     void DoubleClick(const std::vector<std::string> &args);
     void Key(const std::vector<std::string> &args);
+    void Press(const std::vector<std::string> &args);
     void Expect(const std::vector<std::string> &args);
     void ExpectCell(const std::vector<std::string> &args);
     void ExpectCaption(const std::vector<std::string> &args);
@@ -113,6 +114,9 @@ private:
     void DumpCatalogue(const std::vector<std::string> &args);
     void ExportList(const std::vector<std::string> &args);
     void ExpectClipboard(const std::vector<std::string> &args);
+    void LayoutCheck(const std::vector<std::string> &args);
+    void Tour(const std::vector<std::string> &args);
+    void Window(const std::vector<std::string> &args);
 
     std::vector<ScriptLine> lines_;
     std::ostream &out_;
@@ -123,6 +127,9 @@ private:
     // Beeps since the last beep check.
     int beeps_ = 0;
     QPointer<TForm> mainForm_;
+    // The window the lines act on while it is open, when a script chose
+    // one that is not modal (`window`).
+    QPointer<TForm> chosenWindow_;
     std::size_t next_ = 0;
     int currentLine_ = 0;
     bool stopped_ = false;

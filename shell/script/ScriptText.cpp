@@ -1,6 +1,10 @@
 #include "shell/script/ScriptText.h"
 
+#include <QString>
+
 #include <fnmatch.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -78,4 +82,17 @@ std::string OneLine(const std::string &text) {
             out += c;
     }
     return out;
+}
+
+std::string ScriptWordToLatin1(const std::string &word) {
+    const bool ascii = std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        return word;
+    const QString text = QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
+    if (text.toUtf8().toStdString() != word)
+        return word; // not UTF-8: the bytes are Latin-1 already
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF)
+            throw ScriptSyntaxError("\"" + word + "\" has a character the module's texts cannot hold (they are Latin-1)");
+    return text.toLatin1().toStdString();
 }

@@ -19,6 +19,12 @@ public:
 // quote or a backslash at the end of the line.
 std::vector<std::string> SplitScriptLine(const std::string &line);
 
+// A word of a script file as the module's texts hold it: the script is
+// UTF-8, the module's texts are Latin-1 (one byte a character), so "é"
+// becomes the one byte E9. A word that is not UTF-8 stays as it is (a
+// Latin-1 script). Raises ScriptSyntaxError for a character Latin-1 lacks.
+std::string ScriptWordToLatin1(const std::string &word);
+
 // Glob match of the whole text: "*" any run of characters (line breaks
 // too), "?" one character, "[...]" a set, a backslash quotes the next
 // character.

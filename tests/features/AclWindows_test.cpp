@@ -32,6 +32,8 @@ const std::string kCpuContentProfile = ENTERPRISE_ROOT ".12.9.4.3.1";
 const std::string kCpuIpProfile = ENTERPRISE_ROOT ".12.9.4.2.1";
 const std::string kContentProfile = ENTERPRISE_ROOT ".12.9.2.10.1.1";
 const std::string kContentRule = ENTERPRISE_ROOT ".12.9.3.10.1.1";
+const std::string kIpRule = ENTERPRISE_ROOT ".12.9.3.2.1";
+const std::string kCpuIpRule = ENTERPRISE_ROOT ".12.9.5.2.1";
 const std::string kNoPorts = "0000000000000000";
 
 // The bindings of each set the switch received, from set `first` on: the
@@ -125,6 +127,106 @@ close
     EXPECT_EQ(sets[1], protocolId);
     EXPECT_EQ(sets[2], (Texts{kIpProfile + ".19.7=6"})) << "Delete sends the row status alone";
     EXPECT_EQ(SnmpGetValue(run, kIpProfile + ".17.8"), "255");
+}
+
+TEST(IpProfileWindow, AnEmptyPortMaskIsNeverSentWhateverTheProtocolRule) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(R"kxs(
+menu "Layer 2" ACL "IP Mask"
+wait-idle
+set IPIDEdit 9
+set UseProTypeComBo tcp
+set TCPOptionComBo dst-addr
+set RowStatusComBo createAndGo
+click BT_Add
+wait-idle
+expect-no-message
+expect-cell ListView1 0 0 9
+close
+)kxs");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    const auto sets = SetBindings(run);
+    ASSERT_EQ(sets.size(), 1u);
+    for (const std::string &binding : sets[0])
+        EXPECT_EQ(binding.rfind(kIpProfile + ".13.", 0), std::string::npos) << "empty mask sent: " << binding;
+    EXPECT_EQ(SnmpGetValue(run, kIpProfile + ".19.9"), "1") << "the profile is made and active";
+}
+
+struct PermitCase {
+    const char *choice; // "" leaves Permit unticked
+    const char *access;
+    const char *held;   // the rule's Permit column on the switch
+};
+
+TEST(IpRuleWindows, AddCreatesRulesWithEveryPermitValue) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const std::size_t windowSets = Create(run, {kIpProfile + ".19.1"});
+    const PermitCase cases[] = {
+        {"deny", "1", "1"}, {"permit", "2", "2"}, {"mirror", "3", "3"}, {"", "4", nullptr},
+    };
+    std::string script = "menu \"Layer 2\" ACL \"IP Rule\"\nwait-idle\n";
+    for (const PermitCase &c : cases) {
+        script += "set IPRuleEdit 1\nset AccessIDEdit " + std::string(c.access) + "\n";
+        if (*c.choice)
+            script += "check cbxPermit on\nset PermitComboBox " + std::string(c.choice) + "\n";
+        // The smallest Add: the two IDs and Row Status.
+        script += "check cbxRow on\nset RowComboBox createAndGo\nclick Add\nwait-idle\nexpect-no-message\n";
+    }
+    script += "expect-rows ListView1 4\nclose\n";
+    const auto result = run.Run(script);
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    const auto sets = SetBindings(run, windowSets);
+    ASSERT_EQ(sets.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const PermitCase &c = cases[i];
+        SCOPED_TRACE(c.access);
+        const std::string instance = ".1." + std::string(c.access);
+        EXPECT_EQ(SnmpGetValue(run, kIpRule + ".22" + instance), "1") << "the rule is active";
+        if (c.held)
+            EXPECT_EQ(SnmpGetValue(run, kIpRule + ".20" + instance), c.held);
+        for (const std::string &binding : sets[i])
+            if (!c.held)
+                EXPECT_EQ(binding.rfind(kIpRule + ".20.", 0), std::string::npos) << "unticked Permit sent";
+    }
+}
+
+TEST(CpuIpRuleWindow, IcmpTypeAndCodeGoOutAndAPlainAddIsSent) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const std::size_t windowSets = Create(run, {ENTERPRISE_ROOT ".12.9.4.2.1.19.2"});
+    const auto result = run.Run(R"kxs(
+menu "Layer 2" "CPU Interface Filtering" "IP Rule (CPU Interface Filtering)"
+wait-idle
+set IPRuleEdit 2
+set AccessIDEdit 1
+check cbxProtocol on
+set ProtocolComboBox icmp
+check cbxType on
+set TypeEdit 8
+check cbxCode on
+set CodeEdit 0
+check cbxRow on
+set RowStatusComboBox createAndGo
+click Add
+wait-idle
+expect-no-message
+set IPRuleEdit 2
+set AccessIDEdit 2
+check cbxRow on
+set RowStatusComboBox createAndGo
+click Add
+wait-idle
+expect-no-message
+expect-rows ListView1 2
+close
+)kxs");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    ASSERT_EQ(SetBindings(run, windowSets).size(), 2u);
+    EXPECT_EQ(SnmpGetValue(run, kCpuIpRule + ".8.2.1"), "8");
+    EXPECT_EQ(SnmpGetValue(run, kCpuIpRule + ".9.2.1"), "0");
+    EXPECT_EQ(SnmpGetValue(run, kCpuIpRule + ".16.2.2"), "1") << "the plain rule is made too";
 }
 
 TEST(EthernetRuleWindow, SendsTheTickedFieldsAndShowsTheSwitchRefusal) {

@@ -126,4 +126,15 @@ TEST_F(LldpPeerWindows, SystemDataShowsTheAgentsChassis) {
     EXPECT_FALSE(Text(controls["sysNameText"]).empty());
 }
 
+TEST_F(LldpPeerWindows, UnwritableIntervalIsReadAgainAndTheRefusalStays) {
+    const std::string interval = Get(kLldp + ".1.1.0");
+    const std::string typed = interval == "40" ? "45" : "40";
+    const auto result = run_.Run("menu 'Layer 2' LLDP Configuration 'Configuration Information'\n  wait-idle\n"
+                                 "  set edt0 " + typed + "\n  click setbtn\n  expect-message '*'\n  wait-idle\n"
+                                 "  expect edt0 " + interval + "\n  expect-status 'Set: *'\n  close\n",
+                                 {"/I127.0.0.1", "/Rpublic", "/Wpublic"});
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_EQ(Get(kLldp + ".1.1.0"), interval);
+}
+
 } // namespace

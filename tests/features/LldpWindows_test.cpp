@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -94,6 +95,27 @@ TEST(LldpConfigWindow, IntervalBelowFourTxDelaysIsRefusedBeforeSending) {
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(sets[0], (std::vector<std::string>{kLldp + ".1.1.0=32", kLldp + ".1.2.0=4", kLldp + ".1.3.0=9",
                                                  kLldp + ".1.4.0=8", kLldp + ".1.5.0=5"}));
+}
+
+TEST(LldpConfigWindow, RefusedSetReadsTheTimersAgainAndKeepsTheRefusal) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(kOpenConfig + R"script(
+  set edt0 40
+  click setbtn
+  expect-message '*'
+  wait-idle
+  expect edt0 30
+  expect-status 'Set: *'
+  close
+)script",
+                                kWritesWithReadCommunity);
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    const auto operations = Operations(run);
+    const auto set = std::find(operations.begin(), operations.end(), "set");
+    ASSERT_NE(set, operations.end());
+    EXPECT_NE(std::find(set, operations.end(), "get"), operations.end()) << "no read after the refused write";
+    EXPECT_EQ(SnmpGetValue(run, kLldp + ".1.1.0"), "30");
 }
 
 TEST(LldpPortConfigWindow, TlvDialogTicksNamesAndEditWritesTheirOctet) {

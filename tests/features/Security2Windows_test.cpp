@@ -297,6 +297,42 @@ close
     EXPECT_EQ(SnmpGetValue(run, kPortSecurityAddress + ".3.3.0.27.33.0.16.3").rfind("No Such Instance", 0), 0u);
 }
 
+TEST(PortSecurityDeleteWindow, FailedDeleteKeepsWhatTheOperatorTyped) {
+    struct Case {
+        const char *name;
+        std::vector<std::string> agentArgs;
+        std::vector<std::string> moduleArgs;
+        std::size_t setsAnswered;
+    };
+    const Case cases[] = {
+        {"refused (read community)", {}, kxt::test::kWritesWithReadCommunity, 1},
+        {"timed out", {"--fault", "drop=100"}, {}, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ModuleRun run(c.agentArgs);
+        ASSERT_SWITCH_RUNNING(run);
+        const auto result = run.Run(R"(
+menu "Layer 2" "Port Management" "Port Security Table" "Port Security Delete Table"
+wait-idle
+set edtVlan default
+set PortEdit 3
+set edtMac 001B21001003
+click btnSet
+expect-message "*"
+wait-idle
+expect edtVlan default
+expect PortEdit 3
+expect edtMac 001B21001003
+expect-status "Set: *"
+close
+)",
+                                    c.moduleArgs);
+        EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+        EXPECT_EQ(Sets(run).size(), c.setsAnswered);
+    }
+}
+
 TEST(MacCounterWindows, ListHostsByMacAddressAndPort) {
     ModuleRun run;
     ASSERT_SWITCH_RUNNING(run);

@@ -306,14 +306,19 @@ menu Security SSH "User Control Table"
     EXPECT_EQ(Bindings(sets[0]), (std::vector<std::string>{kSshUser + ".2." + Named("backup") + "=2"}));
 }
 
+const std::string kOpenSsl = "menu Security SSL \"SSL Management\"\n  wait-idle\n";
+
+// The switch offers the first and third suites (octet A0) before the window opens.
+void OfferFirstAndThirdSuites(ModuleRun &run) {
+    ASSERT_EQ(runCommand({"snmpset", "-v2c", "-c", "private", run.agent().peer(), kSsl + ".2.0", "x", "A0"}).exitCode,
+              0);
+}
+
 TEST(SslManagementWindow, CipherSuitesTravelAsOneOctet) {
     ModuleRun run;
     ASSERT_SWITCH_RUNNING(run);
-    ASSERT_EQ(runCommand({"snmpset", "-v2c", "-c", "private", run.agent().peer(), kSsl + ".2.0", "x", "A0"}).exitCode,
-              0);
-    const auto result = run.Run(R"script(
-menu Security SSL "SSL Management"
-  wait-idle
+    OfferFirstAndThirdSuites(run);
+    const auto result = run.Run(kOpenSsl + R"script(
   expect cbxciphersuites1 enabled
   expect cbxciphersuites2 disabled
   expect cbxciphersuites3 enabled
@@ -334,6 +339,29 @@ menu Security SSL "SSL Management"
     ASSERT_EQ(sets.size(), 2u);
     EXPECT_EQ(Bindings(sets[1]),
               (std::vector<std::string>{kSsl + ".1.0=3", kSsl + ".2.0=90", kSsl + ".3.0=600"}));
+}
+
+TEST(SslManagementWindow, RefusedSetShowsTheSwitchsWholeStateAgain) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    OfferFirstAndThirdSuites(run);
+    const auto result = run.Run(kOpenSsl + R"script(
+  set cbxciphersuites3 disabled
+  set cbxciphersuites4 enabled
+  set edtCacheTimeOut 700
+  click btnSet
+  expect-message '*'
+  wait-idle
+  expect cbxciphersuites3 enabled
+  expect cbxciphersuites4 disabled
+  expect edtCacheTimeOut 600
+  expect-status 'Set: *'
+  close
+)script",
+                                kWritesWithReadCommunity);
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_EQ(Sets(run).size(), 2u); // the test's own snmpset and the refused one
+    EXPECT_EQ(SnmpGetValue(run, kSsl + ".2.0"), "\"A0 \"");
 }
 
 TEST(CertificateFileWindow, DownloadIsFollowedUntilItEnds) {

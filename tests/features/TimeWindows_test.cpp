@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace kxt::test;
@@ -159,6 +161,23 @@ TEST(NetworkTimeWindow, SendsOnlyTheTickedFieldsAndChecksTickedServers) {
     EXPECT_EQ(Bindings(sets[0]), (std::vector<std::string>{kEnterprise + ".12.10.11.5.0=60"}));
 }
 
+TEST(NetworkTimeWindow, SetCheckedThatCannotSendSaysWhy) {
+    ModuleRun run;
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(kOpenNetworkTime + R"script(
+  click Button_SetChecked
+  expect-status '*nothing was sent*'
+  check CheckBox_PollInterval on
+  set ED_PollInterval ''
+  click Button_SetChecked
+  expect-message 'Please input a poll interval from 30 to 99999 seconds.'
+  expect-focus ED_PollInterval
+  close
+)script");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_TRUE(Sets(run).empty());
+}
+
 const std::string kOpenSummerTime = "menu \"Basic Configuration\" \"Time Management\" \"Summer Time\"\n  wait-idle\n";
 
 TEST(SummerTimeWindow, RepeatingRuleGoesOutAsItsTextsAndReadsBack) {
@@ -291,6 +310,30 @@ TEST(ArpWindow, AddSendsTheRowWithItsMacAndDeleteHitsTheSelectedRow) {
               (std::vector<std::string>{kArp + ".4" + row + "=001B213C4D5E", kArp + ".6" + row + "=4",
                                         kArp + ".8" + row + "=4"}));
     EXPECT_EQ(Bindings(sets[1]), (std::vector<std::string>{kArp + ".8.1.1.4.10.90.90.1=6"}));
+}
+
+TEST(ArpWindow, AddPressedWhileTheTableIsReadGoesOutOnceAfterTheWalk) {
+    // Slow answers: the dialog's Add comes while the first walk still runs.
+    ModuleRun run({"--fault", "delay=300"});
+    ASSERT_SWITCH_RUNNING(run);
+    const auto result = run.Run(R"script(
+menu "Basic Configuration" "MIB II" "ARP Table"
+  click AddBtn
+  set IndexEdit 5
+  set IPEdit C0A80001
+  set MACEdit 001B213C4D5E
+  click AddBtn
+  wait-idle
+  expect-no-message
+  expect-rows ListView1 3
+  close
+)script");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    ASSERT_EQ(Sets(run).size(), 1u);
+    // The walk had ended (its answers came first) before the row went out.
+    const auto operations = Operations(run);
+    const auto set = std::find(operations.begin(), operations.end(), "set");
+    EXPECT_GE(std::count(operations.begin(), set, "getnext"), 3) << "two rows and the end of the table";
 }
 
 const std::string kRoute = "1.3.6.1.4.1.32473.12.26.3.1.1";

@@ -71,7 +71,7 @@ TEST(VlanStaticWindow, VlanIdOfAddIsCheckedBeforeAnythingIsSent) {
     EXPECT_TRUE(Sets(run).empty());
 }
 
-TEST(VlanStaticWindow, SetStopsAtTheFirstRefusalAndGivesTheColumnsBack) {
+TEST(VlanStaticWindow, SetStopsAtTheFirstRefusalKeepsItShownAndGivesTheColumnsBack) {
     ModuleRun run;
     ASSERT_SWITCH_RUNNING(run);
     // VLAN 100 with port 1 as member and port 5 forbidden.
@@ -89,6 +89,8 @@ TEST(VlanStaticWindow, SetStopsAtTheFirstRefusalAndGivesTheColumnsBack) {
   expect-message '*'
   wait-idle
   expect-cell LV_dot1qVlanStaticEntry 1 1 lab
+  # The walk after the refusal does not report the write as a success.
+  expect-status 'Set: *(Egress Ports)*'
   # Every column is writable again: Add sends all but the forbidden ports.
   set ED_VLANID 200
   select PageControl1 "Egress Ports"

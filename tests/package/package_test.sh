@@ -55,6 +55,19 @@ done
 for name in common.err snmp.err snmpv3.err snmpusm.err snmpclass.err vnsnmp.err snmp.msg; do
   expect_file "usr/share/kxt5110/errmsg/$name"
 done
+# The manual that Help and F1 open: every page of docs/manual, and the
+# screenshots the tree holds as its pictures.
+manual_source="$(dirname "$0")/../../docs/manual"
+pages=("$manual_source"/*.md)
+[ -f "${pages[0]}" ] || fail "no manual pages in $manual_source"
+for page in "${pages[@]}"; do
+  expect_file "usr/share/kxt5110/manual/$(basename "$page")"
+done
+if [ -d "$build/screenshots" ]; then
+  for picture in "$build"/screenshots/*.png; do
+    [ -f "$picture" ] && expect_file "usr/share/kxt5110/manual/pictures/$(basename "$picture")"
+  done
+fi
 # Only the two programs: no test programs, benchmarks or build helpers.
 programs=$(grep '^\./usr/bin/.' <<<"$contents" | sort | tr '\n' ' ')
 [ "$programs" = "./usr/bin/kxt5110-module ./usr/bin/kxt5110-sim " ] || fail "unexpected programs: $programs"
@@ -105,6 +118,10 @@ for word in $(grep -oE -- '--[a-z-]+|(drop|delay|loop-walk|wrong-type|huge-value
   grep -qF -- "$word" <<<"$sim_page" || fail "kxt5110-sim.1 does not describe $word"
 done
 
+# The installed module finds the manual from its own folder, as
+# shell/help/ManualLocation.h looks for it.
+[ -f "$root/usr/bin/../share/kxt5110/manual/index.md" ] || fail "no manual beside the installed program's share folder"
+
 # The help path of the installed store leads to the installed message files:
 # the module cuts the help file's twelve characters off it.
 store="$root/etc/kxt5110/registry.ini"
@@ -141,4 +158,4 @@ wait_for grep -qE "$rmon_state" "$work/sim.log" ||
   { cat "$work/module.out" >&2; fail "the extracted kxt5110-module did not reach the switch"; }
 kill -0 "$module_pid" 2>/dev/null || { cat "$work/module.out" >&2; fail "kxt5110-module ended"; }
 [ -s "$work/run/VnSNMP_PP_BootCounter" ] || fail "kxt5110-module wrote no boot counter"
-echo "package test: $(basename "$deb") holds and runs both programs"
+echo "package test: $(basename "$deb") holds both programs and the manual, and runs them"

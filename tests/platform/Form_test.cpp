@@ -6,6 +6,7 @@
 #include "platform/Menus.h"
 #include "platform/Services.h"
 #include "platform/StdControls.h"
+#include "tests/platform/ModalAnswer.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -17,16 +18,6 @@
 #include <memory>
 
 namespace {
-
-// Answers each modal show with `answer` once the window runs.
-class ModalAnswer {
-public:
-    explicit ModalAnswer(std::function<void(TForm &)> answer) : previous_(SetModalShowHook(std::move(answer))) {}
-    ~ModalAnswer() { SetModalShowHook(previous_); }
-
-private:
-    ModalShowHook previous_;
-};
 
 TEST(FormTest, ButtonModalResultEndsTheShowAfterItsClickHandler) {
     TForm form(nullptr, "DialogForm");

@@ -64,14 +64,15 @@ TEST_F(MenuBarTest, EntriesThatDoNotFitMoveToAnotherLineAboveTheClientArea) {
     EXPECT_EQ(form_.ClientWidth(), 618);
     EXPECT_EQ(form_.ClientHeight(), 125);
     EXPECT_EQ(MenuHeight(), menu_->Bar()->height());
-    EXPECT_EQ(form_.ClientWidget()->y(), menu_->Bar()->height());
+    EXPECT_EQ(form_.ClientWidget()->mapTo(&form_, QPoint(0, 0)).y(), menu_->Bar()->height());
     ExpectEveryEntryShown();
 }
 
 TEST_F(MenuBarTest, TheOuterHeightFollowsTheLinesAndTheClientAreaKeepsItsSize) {
     AddEntries(kEntries);
-    form_.SetClientSize(2000, 125);
     form_.ShowForm();
+    // Sized after the first show, which fits a window to the screen.
+    form_.SetClientSize(2000, 125);
     EXPECT_EQ(menu_->Bar()->LineCount(), 1);
     const int oneLine = MenuHeight();
 

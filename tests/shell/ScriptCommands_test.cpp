@@ -116,6 +116,43 @@ TEST(ScriptCommands, RefusedKeysAreHeardAndCounted) {
     EXPECT_NE(result.out.find("beep 1000 Hz 200 ms\n"), std::string::npos) << result.out;
 }
 
+TEST(ScriptCommands, KeysAndWordsTypeCharactersAsTheKeyboardDoes) {
+    ControlsForm form;
+    // A key goes through the edit's typing filter like a keystroke; a word
+    // of the UTF-8 script types its characters, not its bytes.
+    const auto result = RunScript(form, "set ED_Digits 1\n"
+                                        "key ED_Digits 2\n"
+                                        "key ED_Digits a\n"
+                                        "expect ED_Digits 12\n"
+                                        "expect-beeps 1\n"
+                                        "set ED_Name caf\xC3\xA9\n"
+                                        "expect ED_Name caf\xC3\xA9\n");
+    EXPECT_EQ(result.status, 0) << result.out;
+    EXPECT_EQ(form.name->Text(), "caf\xE9");
+}
+
+TEST(ScriptCommands, WindowChoosesAnOpenWindowUntilItClosesOrIsLeft) {
+    ControlsForm form;
+    TForm other(nullptr, "OtherForm");
+    other.SetCaption("Other");
+    auto *edit = new TEdit(&other, "ED_Other");
+    edit->SetBounds(8, 8, 120, 21);
+    other.ShowForm();
+    const auto result = RunScript(form, R"script(
+window OtherForm
+expect-caption Other
+set ED_Other typed
+window
+expect-caption "Controls: 127.0.0.5"
+window OtherForm
+close
+expect-caption "Controls: 127.0.0.5"
+)script");
+    EXPECT_EQ(result.status, 0) << result.out;
+    EXPECT_EQ(edit->Text(), "typed");
+    EXPECT_FALSE(other.isVisible());
+}
+
 TEST(ScriptCommands, FailuresSayWhatAndWhere) {
     const std::pair<std::string, std::string> cases[] = {
         {"expect ED_Name new\n", "line 1: \"ED_Name\" is \"old\", expected \"new\""},
@@ -131,6 +168,7 @@ TEST(ScriptCommands, FailuresSayWhatAndWhere) {
         {"wait-for CB_On on 50\n", "line 1: \"CB_On\" is \"off\" after 50 ms, expected \"on\""},
         {"expect-beeps 1\n", "line 1: 0 beep(s) since the last beep check, expected 1"},
         {"set ED_Digits 1a2b\nexpect-beeps 1\n", "line 2: 2 beep(s) since the last beep check, expected 1"},
+        {"window NoSuchWindow\n", "line 1: no open window \"NoSuchWindow\""},
     };
     for (const auto &[script, message] : cases) {
         ControlsForm form;

@@ -44,6 +44,13 @@ TEST(ScriptLineWords, UnterminatedQuotesAreErrors) {
         EXPECT_THROW(SplitScriptLine(line), ScriptSyntaxError) << line;
 }
 
+TEST(ScriptLineWords, UtfEightWordsBecomeTheModulesLatinOneCharacters) {
+    EXPECT_EQ(ScriptWordToLatin1("plain"), "plain");
+    EXPECT_EQ(ScriptWordToLatin1("caf\xC3\xA9"), "caf\xE9") << "one character, not two bytes";
+    EXPECT_EQ(ScriptWordToLatin1("caf\xE9"), "caf\xE9") << "a Latin-1 script stays as written";
+    EXPECT_THROW(ScriptWordToLatin1("\xE2\x82\xAC"), ScriptSyntaxError) << "the euro sign is not Latin-1";
+}
+
 TEST(ScriptPatterns, GlobOverTheWholeText) {
     EXPECT_TRUE(GlobMatch("127.0.0.5", "127.0.0.5"));
     EXPECT_FALSE(GlobMatch("127.0.0.5", "127.0.0.50"));

@@ -30,6 +30,18 @@ inline std::vector<QJsonObject> Sets(ModuleRun &run) {
     return sets;
 }
 
+// The module's arguments for a session whose writes go out with the read
+// community: the switch refuses every set.
+inline const std::vector<std::string> kWritesWithReadCommunity{"/I127.0.0.1", "/Rpublic", "/Wpublic"};
+
+// The operations the switch answered, in order ("get", "getnext", "set").
+inline std::vector<std::string> Operations(ModuleRun &run) {
+    std::vector<std::string> operations;
+    for (const auto &entry : LogEntries(run))
+        operations.push_back(entry["operation"].toString().toStdString());
+    return operations;
+}
+
 // A set's bindings as "OID=value" texts, in the order sent; octet strings in
 // hexadecimal.
 inline std::vector<std::string> Bindings(const QJsonObject &request) {
