@@ -45,6 +45,9 @@ TEST(UpdateFilesWindow, StartDownloadsTheFileAndTheWindowFollowsTheTransferToIts
   click EditButton
   expect-no-message
   wait-for StatusBar1 '*has ended: ok: download of runtime.had from 127.0.0.1*' 20000
+  # The outcome shows at once; the table is read again after it.
+  wait-idle
+  expect-status '*has ended: ok: download of runtime.had from 127.0.0.1*'
   expect chk_FileAddr off
   expect-enabled EditButton no
   expect-cell ListView1 0 7 inactive
